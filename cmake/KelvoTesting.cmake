@@ -1,0 +1,21 @@
+# kelvo_add_test(<name> SOURCES <files...> LIBS <targets...> [QT])
+#
+# One GoogleTest executable. QT tests get the QApplication main of tests/support
+# and run headless; every test gets a private HOME and XDG_CONFIG_HOME so that
+# no test ever reads or writes the user's own settings store.
+function(kelvo_add_test name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_QT)
+    target_link_libraries(${name} PRIVATE kelvo_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
+  set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+  file(MAKE_DIRECTORY ${home}/config)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;KELVO_PROGRAM_DIR=${KELVO_PROGRAM_DIR};KELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

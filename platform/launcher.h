@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starts programs of the operating system. Always an argument vector, never a
+// shell: no argument can change what runs.
+class TLauncher {
+ public:
+  virtual ~TLauncher() = default;
+  // Starts `program` detached with `arguments`. Returns a value above 32 when
+  // the program was started, 32 or below when it was not (2: not found).
+  virtual int ShellExecute(const QString& program, const QStringList& arguments) = 0;
+  // Full path of `name` found on PATH, or empty.
+  virtual QString FindProgram(const QString& name) const = 0;
+};
+
+class TProcessLauncher : public TLauncher {
+ public:
+  int ShellExecute(const QString& program, const QStringList& arguments) override;
+  QString FindProgram(const QString& name) const override;
+};

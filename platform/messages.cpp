@@ -1,0 +1,70 @@
+#include "messages.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct TButtonSpec {
+  TMsgDlgBtn Flag;
+  QMessageBox::StandardButton Qt;
+  TModalResult Result;
+};
+
+const std::vector<TButtonSpec>& ButtonSpecs() {
+  static const std::vector<TButtonSpec> specs = {
+      {mbYes, QMessageBox::Yes, mrYes},         {mbNo, QMessageBox::No, mrNo},
+      {mbOK, QMessageBox::Ok, mrOk},            {mbCancel, QMessageBox::Cancel, mrCancel},
+      {mbAbort, QMessageBox::Abort, mrAbort},   {mbRetry, QMessageBox::Retry, mrRetry},
+      {mbIgnore, QMessageBox::Ignore, mrIgnore}, {mbAll, QMessageBox::YesToAll, mrAll},
+      {mbHelp, QMessageBox::Help, mrNone},
+  };
+  return specs;
+}
+
+std::pair<QMessageBox::Icon, QString> Appearance(TMsgDlgType type, const QString& title) {
+  switch (type) {
+    case mtWarning: return {QMessageBox::Warning, QStringLiteral("Warning")};
+    case mtError: return {QMessageBox::Critical, QStringLiteral("Error")};
+    case mtInformation: return {QMessageBox::Information, QStringLiteral("Information")};
+    case mtConfirmation: return {QMessageBox::Question, QStringLiteral("Confirm")};
+    case mtCustom: break;
+  }
+  return {QMessageBox::NoIcon, title};
+}
+
+int Run(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, const QString& title,
+        const QPoint* topLeft) {
+  const auto [icon, caption] = Appearance(type, title);
+  QMessageBox box(icon, caption, msg);
+  QMessageBox::StandardButtons standard;
+  for (const auto& spec : ButtonSpecs())
+    if (buttons & spec.Flag) standard |= spec.Qt;
+  box.setStandardButtons(standard);
+  if (buttons & mbCancel) box.setEscapeButton(QMessageBox::Cancel);
+  if (topLeft) box.move(*topLeft);
+  box.exec();
+  const auto pressed = box.standardButton(box.clickedButton());
+  for (const auto& spec : ButtonSpecs())
+    if (spec.Qt == pressed) return spec.Result;
+  return (buttons & mbCancel) ? mrCancel : mrNone;
+}
+
+}  // namespace
+
+int TQtMessageBoxes::MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons,
+                                int /*helpCtx*/) {
+  return Run(msg, type, buttons, FTitle, nullptr);
+}
+
+int TQtMessageBoxes::MessageDlgPos(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons,
+                                   int /*helpCtx*/, int x, int y) {
+  const QPoint topLeft(x, y);
+  return Run(msg, type, buttons, FTitle, &topLeft);
+}
+
+void TQtMessageBoxes::ShowMessage(const QString& msg) {
+  Run(msg, mtCustom, mbOK, FTitle, nullptr);
+}

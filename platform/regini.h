@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <stdexcept>
+
+// Raised when the store file cannot be written. what() is the system's own text.
+class TERegistryError : public std::runtime_error {
+ public:
+  explicit TERegistryError(const QString& message)
+      : std::runtime_error(message.toStdString()) {}
+};
+
+// The per-user settings store, the editor's stand-in for HKEY_CURRENT_USER.
+//
+// One text file in the syntax of registry export files,
+// $XDG_CONFIG_HOME/kelvo98/HKEY_CURRENT_USER.reg (~/.config when unset):
+//
+//   [HKEY_CURRENT_USER\Software\Ostrel\Kelvo98]
+//   "Height"="512"
+//
+// A TRegIniFile opens one key (for example "Software\Ostrel"); its sections are
+// the key's subkeys ("Kelvo98", "Kelvo98\MRUFiles"), the empty section being the
+// key itself. Each instance reads the file once when created. Reads never fail:
+// a missing key or value, or a value that is not a string (dword:, hex:), gives
+// the default, and whatever could not be read is listed in Problems().
+// Each write takes a file lock, re-reads the file, changes the one value and
+// replaces the file atomically, so a crash or a second instance never leaves it
+// half-written; lines that could not be understood are dropped then, keys and
+// values that could be read are kept in their order. A write that fails throws
+// TERegistryError and leaves the old file as it was.
+class TRegIniFile {
+ public:
+  explicit TRegIniFile(const QString& key);
+
+  // Where the store file lives for the current environment.
+  static QString StoreFilePath();
+
+  bool KeyExists(const QString& section) const;
+  bool ValueExists(const QString& section, const QString& ident) const;
+
+  // Decimal, or hexadecimal after "0x"/"0X"; anything else gives `def`.
+  int ReadInteger(const QString& section, const QString& ident, int def) const;
+  // An integer, non-zero meaning true; anything else gives `def`.
+  bool ReadBool(const QString& section, const QString& ident, bool def) const;
+  QString ReadString(const QString& section, const QString& ident, const QString& def) const;
+  // "name=value" for every string value of the section, in stored order.
+  QStringList ReadSectionValues(const QString& section) const;
+
+  void WriteInteger(const QString& section, const QString& ident, int value);
+  void WriteBool(const QString& section, const QString& ident, bool value);
+  void WriteString(const QString& section, const QString& ident, const QString& value);
+  // Removes the section's key with its values and subkeys.
+  void EraseSection(const QString& section);
+
+  // Human-readable notes on what the file held that could not be read
+  // (damaged lines, values of a non-string type that were asked for).
+  QStringList Problems() const;
+
+ private:
+  struct TImpl;
+  // Implementation defined in regini.cpp.
+  QString FKey;
+  std::shared_ptr<TImpl> FImpl;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPoint>
+#include <Qt>
+
+// The screen object: size, mouse pointer position and the pointer shape shown
+// while the editor is busy.
+class TScreen {
+ public:
+  virtual ~TScreen() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual QPoint CursorPos() const = 0;
+  virtual void SetCursorPos(const QPoint& p) = 0;
+  // Qt::WaitCursor while busy, Qt::ArrowCursor to restore the default.
+  virtual void SetCursor(Qt::CursorShape shape) = 0;
+  virtual Qt::CursorShape Cursor() const = 0;
+};
+
+// The primary screen of the running application.
+class TQtScreen : public TScreen {
+ public:
+  int Width() const override;
+  int Height() const override;
+  QPoint CursorPos() const override;
+  void SetCursorPos(const QPoint& p) override;
+  void SetCursor(Qt::CursorShape shape) override;
+  Qt::CursorShape Cursor() const override { return FCursor; }
+
+ private:
+  Qt::CursorShape FCursor = Qt::ArrowCursor;
+};

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "messages.h"
+
+namespace {
+
+// Presses `button` of the message box that is about to open.
+void PressWhenShown(QMessageBox::StandardButton button) {
+  QTimer::singleShot(0, [button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(button)->click();
+  });
+}
+
+TEST(QtMessageBoxes, ReturnsTheModalResultOfThePressedButton) {
+  TQtMessageBoxes boxes("Kelvo98");
+  const struct {
+    TMsgDlgButtons Offered;
+    QMessageBox::StandardButton Pressed;
+    int Expected;
+  } cases[] = {
+      {mbOK | mbCancel, QMessageBox::Cancel, mrCancel},
+      {mbOK | mbCancel, QMessageBox::Ok, mrOk},
+      {mbYes | mbNo | mbCancel, QMessageBox::No, mrNo},
+      {mbYes | mbNo | mbCancel, QMessageBox::Yes, mrYes},
+  };
+  for (const auto& c : cases) {
+    PressWhenShown(c.Pressed);
+    EXPECT_EQ(boxes.MessageDlg("Save changes?", mtConfirmation, c.Offered), c.Expected);
+  }
+}
+
+TEST(QtMessageBoxes, PositionedBoxStandsAtTheGivenCorner) {
+  TQtMessageBoxes boxes("Kelvo98");
+  QPoint seen;
+  QTimer::singleShot(0, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = box->pos();
+    box->button(QMessageBox::Ok)->click();
+  });
+  boxes.MessageDlgPos("Only one dropped file permitted.", mtWarning, mbOK, 0, 0, 0);
+  EXPECT_EQ(seen, QPoint(0, 0));
+}
+
+}  // namespace
