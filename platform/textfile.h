@@ -3,8 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
-// Raised when a text file cannot be read or written; what() carries the
-// system's own text and the path.
+// Raised when a text file cannot be read or written; what() carries the path and
+// the system's own text (UTF-8).
 class TEFileError : public std::runtime_error {
  public:
   explicit TEFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -14,21 +14,31 @@ class TEFileError : public std::runtime_error {
 struct TTextFormat {
   enum TEncoding { teUtf8, teWindows1252 };
   TEncoding Encoding = teUtf8;
-  bool Bom = false;            // a UTF-8 byte order mark was present
-  QString LineBreak = "\n";    // "\n", "\r\n" or "\r", the first one found
+  bool Bom = false;          // a UTF-8 byte order mark was present
+  QString LineBreak = "\n";  // "\n", "\r\n" or "\r" (see ReadTextFile)
 };
 
 // Reads a whole file. Valid UTF-8 (with or without BOM) is read as UTF-8, anything
-// else as Windows-1252. Line breaks become "\n" in the returned text; NUL and other
-// control bytes are kept. Throws TEFileError.
+// else as Windows-1252, where every byte has a character (the five bytes 1252 leaves
+// undefined become the C1 controls of the same number). Line breaks become "\n" in
+// the returned text; NUL and other control bytes are kept.
+// Line-break style: "\r\n" when every "\n" of the file follows a "\r", "\r" when the
+// file has no "\n", otherwise "\n". Only breaks of that style are converted; any
+// other "\r" (a lone "\r" in a "\r\n" file, every "\r" of a mixed file) stays in the
+// text as a character. So an unedited text written back with `format` gives the file
+// byte for byte, whatever it held. A file without line breaks gets "\n".
+// Throws TEFileError ("Cannot read <path>: <system's reason>").
 QString ReadTextFile(const QString& path, TTextFormat& format);
 
 // Writes `text` ("\n" line breaks) in `format`, atomically: a temporary file in the
 // same folder replaces the old one only when every byte is written. Keeps the old
 // file's permissions, and writes through a symbolic link to its target. On failure
-// the old file is untouched and TEFileError is thrown.
+// the old file is untouched and TEFileError is thrown ("Cannot write <path>: <reason>").
+// Only "\n" is converted to the line break; a "\r" of the text is written as it is.
 // Throws TEFileError, writing nothing, when the format is Windows-1252 and a
-// character of the text has no Windows-1252 byte (check FitsWindows1252 first).
+// character of the text has no Windows-1252 byte (check FitsWindows1252 first), and
+// likewise for UTF-8 when the text holds an unpaired surrogate. A save never drops or
+// replaces a character.
 void WriteTextFile(const QString& path, const QString& text, const TTextFormat& format);
 
 // True when every character of `text` has a Windows-1252 byte.

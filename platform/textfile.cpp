@@ -1,0 +1,135 @@
+#include "textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include "CodePages.h"
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
+
+[[noreturn]] void Fail(const QString& action, const QString& path, const QString& reason) {
+  throw TEFileError(
+      QStringLiteral("%1 %2: %3").arg(action, QDir::toNativeSeparators(path), reason));
+}
+
+// True, with the text in `text`, when `bytes` are UTF-8 that encodes back to
+// exactly the same bytes, so that an unedited save changes nothing.
+bool DecodeUtf8Exactly(const QByteArray& bytes, QString& text) {
+  // ConvertInitialBom: a byte order mark left after the one already taken off is
+  // a character of the text, not something to drop.
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                     QStringConverter::Flag::Stateless);
+  text = decoder.decode(bytes);
+  if (decoder.hasError()) return false;
+  QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  return QByteArray(encoder.encode(text)) == bytes;
+}
+
+QString DecodeWindows1252(const QByteArray& bytes) {
+  QString text(bytes.size(), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char byte : bytes)
+    *out++ = QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<std::uint8_t>(byte))));
+  return text;
+}
+
+// Turns the file's line breaks into "\n" and names their style in `lineBreak`,
+// choosing the style that converts back to exactly the same text: "\r\n" when
+// every "\n" follows a "\r" (a lone "\r" then stays a character of the text),
+// "\r" when there is no "\n" at all, and otherwise "\n" with every "\r" kept as
+// a character. A file of one style is thus read in that style, and a file of
+// mixed styles is saved back unchanged instead of being silently unified.
+QString NormaliseLineBreaks(QString text, QString& lineBreak) {
+  lineBreak = QStringLiteral("\n");
+  qsizetype lf = text.indexOf(u'\n');
+  if (lf < 0) {
+    if (!text.contains(u'\r')) return text;
+    lineBreak = QStringLiteral("\r");
+    return text.replace(u'\r', u'\n');
+  }
+  for (; lf >= 0; lf = text.indexOf(u'\n', lf + 1))
+    if (lf == 0 || text.at(lf - 1) != u'\r') return text;
+  lineBreak = QStringLiteral("\r\n");
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QByteArray EncodeWindows1252(const QString& text, const QString& path) {
+  QByteArray bytes(text.size(), Qt::Uninitialized);
+  char* out = bytes.data();
+  for (const QChar ch : text) {
+    const int byte = UnicodeToCp1252(ch.unicode());
+    if (byte < 0)
+      Fail(QStringLiteral("Cannot write"), path,
+           QStringLiteral("the character U+%1 has no Windows-1252 byte")
+               .arg(ch.unicode(), 4, 16, QChar(u'0'))
+               .toUpper());
+    *out++ = static_cast<char>(byte);
+  }
+  return bytes;
+}
+
+QByteArray EncodeUtf8(const QString& text, const QString& path) {
+  QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QByteArray bytes = encoder.encode(text);
+  if (encoder.hasError())  // a lone surrogate would otherwise become U+FFFD
+    Fail(QStringLiteral("Cannot write"), path,
+         QStringLiteral("the text holds an unpaired surrogate"));
+  return bytes;
+}
+
+}  // namespace
+
+QString ReadTextFile(const QString& path, TTextFormat& format) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    Fail(QStringLiteral("Cannot read"), path, file.errorString());
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    Fail(QStringLiteral("Cannot read"), path, file.errorString());
+
+  TTextFormat found;
+  QString text;
+  if (bytes.startsWith(kUtf8Bom) && DecodeUtf8Exactly(bytes.mid(kUtf8Bom.size()), text)) {
+    found.Bom = true;
+  } else if (!DecodeUtf8Exactly(bytes, text)) {
+    found.Encoding = TTextFormat::teWindows1252;
+    text = DecodeWindows1252(bytes);
+  }
+  text = NormaliseLineBreaks(std::move(text), found.LineBreak);
+  format = found;
+  return text;
+}
+
+bool FitsWindows1252(const QString& text) {
+  for (const QChar ch : text)
+    if (UnicodeToCp1252(ch.unicode()) < 0) return false;
+  return true;
+}
+
+void WriteTextFile(const QString& path, const QString& text, const TTextFormat& format) {
+  QString lines = text;
+  if (format.LineBreak != QStringLiteral("\n")) lines.replace(u'\n', format.LineBreak);
+  QByteArray bytes;
+  if (format.Encoding == TTextFormat::teWindows1252) {
+    bytes = EncodeWindows1252(lines, path);
+  } else {
+    bytes = EncodeUtf8(lines, path);
+    if (format.Bom) bytes.prepend(kUtf8Bom);
+  }
+
+  // QSaveFile writes a temporary file beside the target (the target of a symbolic
+  // link, which stays a link), gives it the old file's permissions and renames it
+  // over the old file only in commit(). Its direct-write fallback stays off: a
+  // failure must never leave a half-written document.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    Fail(QStringLiteral("Cannot write"), path, file.errorString());
+  if (file.write(bytes) != bytes.size())
+    Fail(QStringLiteral("Cannot write"), path, file.errorString());
+  if (!file.commit()) Fail(QStringLiteral("Cannot write"), path, file.errorString());
+}

@@ -1,0 +1,253 @@
+#include "textfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class TextFile : public ::testing::Test {
+ protected:
+  QTemporaryDir Folder;
+  QString PathOf(const QString& name) const { return Folder.filePath(name); }
+};
+
+struct TRoundTrip {
+  const char* Name;
+  QByteArray Bytes;
+  QString Text;
+  TTextFormat::TEncoding Encoding;
+  bool Bom;
+  QString LineBreak;
+};
+
+const TRoundTrip kRoundTrips[] = {
+    {"utf8-lf", "h\xC3\xA9llo\nw\xE2\x82\xACrld\n", u"h\u00E9llo\nw\u20ACrld\n"_qs,
+     TTextFormat::teUtf8, false, "\n"},
+    {"utf8-bom-crlf",
+     "\xEF\xBB\xBF"
+     "a\r\nb\r\n",
+     "a\nb\n", TTextFormat::teUtf8, true, "\r\n"},
+    {"utf8-bom-only", "\xEF\xBB\xBF", "", TTextFormat::teUtf8, true, "\n"},
+    {"utf8-second-bom-is-text", "\xEF\xBB\xBF\xEF\xBB\xBFx", u"\uFEFFx"_qs, TTextFormat::teUtf8,
+     true, "\n"},
+    {"cp1252-crlf", "caf\xE9\r\n\x80\x81\x8D\x8F\x90\x9D\xFF\r\n",
+     u"caf\u00E9\n\u20AC\u0081\u008D\u008F\u0090\u009D\u00FF\n"_qs, TTextFormat::teWindows1252,
+     false, "\r\n"},
+    {"cr-only", "one\rtwo\r", "one\ntwo\n", TTextFormat::teUtf8, false, "\r"},
+    {"lone-cr-in-crlf-kept", "a\rb\r\r\nc\r\n", "a\rb\r\nc\n", TTextFormat::teUtf8, false, "\r\n"},
+    {"lone-cr-before-first-crlf", "a\rb\r\n", "a\rb\n", TTextFormat::teUtf8, false, "\r\n"},
+    {"lf-first-then-crlf-taken-as-lf", "\nx\r\n", "\nx\r\n", TTextFormat::teUtf8, false, "\n"},
+    {"lf-inside-crlf-taken-as-lf", "a\r\nb\nc\r\n", "a\r\nb\nc\r\n", TTextFormat::teUtf8, false,
+     "\n"},
+    {"crlf-and-lone-cr-and-lf-taken-as-lf", "a\rb\r\nc\n", "a\rb\r\nc\n", TTextFormat::teUtf8,
+     false, "\n"},
+    {"cr-inside-lf-kept", "a\nb\rc\n", "a\nb\rc\n", TTextFormat::teUtf8, false, "\n"},
+    {"nul-and-controls", QByteArray("a\0b\x01\x1B\x7F\t\f\n", 9),
+     QStringView(u"a\0b\x01\x1B\x7F\t\f\n", 9).toString(), TTextFormat::teUtf8, false, "\n"},
+    {"nul-in-cp1252", QByteArray("\0\xE9\0", 3), QStringView(u"\0\u00E9\0", 3).toString(),
+     TTextFormat::teWindows1252, false, "\n"},
+    {"invalid-utf8-falls-back", "\xC3\x28", u"\u00C3("_qs, TTextFormat::teWindows1252, false, "\n"},
+    {"overlong-utf8-falls-back", "\xC0\xAF", u"\u00C0\u00AF"_qs, TTextFormat::teWindows1252, false,
+     "\n"},
+    {"encoded-surrogate-falls-back", "\xED\xA0\x80", u"\u00ED\u00A0\u20AC"_qs,
+     TTextFormat::teWindows1252, false, "\n"},
+    {"truncated-utf8-at-end-falls-back", "ok\xE2\x82", u"ok\u00E2\u201A"_qs,
+     TTextFormat::teWindows1252, false, "\n"},
+    {"bom-then-invalid-is-cp1252", "\xEF\xBB\xBF\xFF", u"\u00EF\u00BB\u00BF\u00FF"_qs,
+     TTextFormat::teWindows1252, false, "\n"},
+    {"empty-file", "", "", TTextFormat::teUtf8, false, "\n"},
+    {"no-final-newline", "a\r\nb", "a\nb", TTextFormat::teUtf8, false, "\r\n"},
+};
+
+TEST_F(TextFile, UneditedFilesReadAsDescribedAndSaveBackByteForByte) {
+  for (const TRoundTrip& c : kRoundTrips) {
+    SCOPED_TRACE(c.Name);
+    const QString path = PathOf(QString::fromLatin1(c.Name) + ".txt");
+    WriteBytes(path, c.Bytes);
+
+    TTextFormat format;
+    format.LineBreak = "unset";
+    const QString text = ReadTextFile(path, format);
+    EXPECT_EQ(text, c.Text);
+    EXPECT_EQ(format.Encoding, c.Encoding);
+    EXPECT_EQ(format.Bom, c.Bom);
+    EXPECT_EQ(format.LineBreak, c.LineBreak);
+
+    WriteTextFile(path, text, format);
+    EXPECT_EQ(ReadBytes(path), c.Bytes);
+  }
+}
+
+TEST_F(TextFile, EditedTextIsWrittenInTheDocumentsFormat) {
+  const struct {
+    const char* Name;
+    TTextFormat Format;
+    QString Text;
+    QByteArray Bytes;
+  } cases[] = {
+      {"new-document-utf8-lf", TTextFormat{}, u"x\u2192\ny"_qs, "x\xE2\x86\x92\ny"},
+      {"utf8-bom-crlf",
+       {TTextFormat::teUtf8, true, "\r\n"},
+       "a\n\nb\n",
+       "\xEF\xBB\xBF"
+       "a\r\n\r\nb\r\n"},
+      {"cp1252-cr", {TTextFormat::teWindows1252, false, "\r"}, u"\u20AC\n\u00E9"_qs, "\x80\r\xE9"},
+      {"bom-ignored-for-cp1252", {TTextFormat::teWindows1252, true, "\n"}, "a", "a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = PathOf(c.Name);
+    WriteTextFile(path, c.Text, c.Format);
+    EXPECT_EQ(ReadBytes(path), c.Bytes);
+  }
+}
+
+TEST(FitsWindows1252, TellsWhetherEveryCharacterHasAByte) {
+  EXPECT_TRUE(FitsWindows1252(""));
+  EXPECT_TRUE(FitsWindows1252(u"caf\u00E9 \u20AC \u0081 \u0000"_qs));
+  EXPECT_FALSE(FitsWindows1252(u"arrow \u2192"_qs));
+  EXPECT_FALSE(FitsWindows1252(u"\U0001F600"_qs));
+  EXPECT_FALSE(FitsWindows1252(u"\u0080"_qs));  // the byte 0x80 is the euro sign
+}
+
+TEST_F(TextFile, Windows1252SaveOfAnUnfitCharacterThrowsAndLeavesTheFileAlone) {
+  const QString path = PathOf("old.txt");
+  WriteBytes(path, "old\r\n");
+  try {
+    WriteTextFile(path, u"new \u2192"_qs, {TTextFormat::teWindows1252, false, "\r\n"});
+    FAIL() << "no error";
+  } catch (const TEFileError& e) {
+    EXPECT_NE(QString::fromStdString(e.what()).indexOf("U+2192"), -1) << e.what();
+    EXPECT_NE(QString::fromStdString(e.what()).indexOf(path), -1) << e.what();
+  }
+  EXPECT_EQ(ReadBytes(path), "old\r\n");
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"old.txt"});
+}
+
+TEST_F(TextFile, UnpairedSurrogateIsRefusedRatherThanReplaced) {
+  const QString path = PathOf("doc.txt");
+  EXPECT_THROW(WriteTextFile(path, QString(QChar(0xD800)), TTextFormat{}), TEFileError);
+  EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(TextFile, ReadErrorsCarryThePathAndTheSystemsReason) {
+  TTextFormat format;
+  const QString missing = PathOf("missing.txt");
+  try {
+    ReadTextFile(missing, format);
+    FAIL() << "no error";
+  } catch (const TEFileError& e) {
+    EXPECT_NE(QString::fromStdString(e.what()).indexOf(missing), -1) << e.what();
+    EXPECT_NE(QString::fromStdString(e.what()).indexOf("No such file"), -1) << e.what();
+  }
+  EXPECT_THROW(ReadTextFile(Folder.path(), format), TEFileError);
+}
+
+// Writing into a folder that does not exist, or whose "folder" is a plain file,
+// fails even for root.
+TEST_F(TextFile, SaveIntoAMissingOrBogusFolderThrowsWithTheSystemsReason) {
+  WriteBytes(PathOf("plain"), "x");
+  QDir(Folder.path()).mkdir("gone");
+  QDir(Folder.path()).rmdir("gone");
+  const struct {
+    QString Path;
+    const char* Reason;
+  } cases[] = {
+      {PathOf("gone/doc.txt"), "No such file or directory"},
+      {PathOf("plain/doc.txt"), "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path.toStdString());
+    try {
+      WriteTextFile(c.Path, "text", TTextFormat{});
+      FAIL() << "no error";
+    } catch (const TEFileError& e) {
+      EXPECT_NE(QString::fromStdString(e.what()).indexOf(c.Path), -1) << e.what();
+      EXPECT_NE(QString::fromStdString(e.what()).indexOf(c.Reason), -1) << e.what();
+    }
+  }
+  EXPECT_EQ(ReadBytes(PathOf("plain")), "x");
+}
+
+TEST_F(TextFile, SaveInAReadOnlyFolderThrowsAndLeavesTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const QString path = PathOf("doc.txt");
+  WriteBytes(path, "old");
+  QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+  EXPECT_THROW(WriteTextFile(path, "new", TTextFormat{}), TEFileError);
+  QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(ReadBytes(path), "old");
+}
+
+// A file-size limit makes the write fail part-way, as a full disk would, and it
+// holds for root too.
+TEST_F(TextFile, SaveThatRunsOutOfSpaceThrowsAndLeavesTheOldFile) {
+  const QString path = PathOf("doc.txt");
+  WriteBytes(path, "old text\n");
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 4096;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  bool thrown = false;
+  try {
+    WriteTextFile(path, QString(100000, u'x'), TTextFormat{});
+  } catch (const TEFileError& e) {
+    thrown = true;
+    EXPECT_NE(QString::fromStdString(e.what()).indexOf(path), -1) << e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_TRUE(thrown);
+  EXPECT_EQ(ReadBytes(path), "old text\n");
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"doc.txt"});
+}
+
+TEST_F(TextFile, SaveKeepsTheOldFilesPermissions) {
+  const QString path = PathOf("doc.txt");
+  WriteBytes(path, "old");
+  const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(path, permissions));
+  WriteTextFile(path, "new", TTextFormat{});
+  EXPECT_EQ(QFile::permissions(path) & 0x7077, permissions & 0x7077);
+  EXPECT_EQ(ReadBytes(path), "new");
+}
+
+TEST_F(TextFile, SaveThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) {
+  QDir(Folder.path()).mkdir("real");
+  const QString target = PathOf("real/doc.txt");
+  WriteBytes(target, "old");
+  const QString link = PathOf("link.txt");
+  ASSERT_TRUE(QFile::link("real/doc.txt", link));  // a relative link
+
+  WriteTextFile(link, "new", TTextFormat{});
+
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+  EXPECT_EQ(ReadBytes(target), "new");
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"link.txt"});
+}
+
+}  // namespace
