@@ -8,28 +8,36 @@
 // Raised when the store file cannot be written. what() is the system's own text.
 class TERegistryError : public std::runtime_error {
  public:
-  explicit TERegistryError(const QString& message)
-      : std::runtime_error(message.toStdString()) {}
+  explicit TERegistryError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 // The per-user settings store, the editor's stand-in for HKEY_CURRENT_USER.
 //
-// One text file in the syntax of registry export files,
+// One text file in the syntax of registry export files (regfile.h),
 // $XDG_CONFIG_HOME/kelvo98/HKEY_CURRENT_USER.reg (~/.config when unset):
 //
 //   [HKEY_CURRENT_USER\Software\Ostrel\Kelvo98]
 //   "Height"="512"
 //
-// A TRegIniFile opens one key (for example "Software\Ostrel"); its sections are
-// the key's subkeys ("Kelvo98", "Kelvo98\MRUFiles"), the empty section being the
-// key itself. Each instance reads the file once when created. Reads never fail:
-// a missing key or value, or a value that is not a string (dword:, hex:), gives
-// the default, and whatever could not be read is listed in Problems().
-// Each write takes a file lock, re-reads the file, changes the one value and
-// replaces the file atomically, so a crash or a second instance never leaves it
-// half-written; lines that could not be understood are dropped then, keys and
-// values that could be read are kept in their order. A write that fails throws
-// TERegistryError and leaves the old file as it was.
+// A TRegIniFile opens one key (for example "Software\Ostrel"; surrounding
+// backslashes do not matter); its sections are the key's subkeys ("Kelvo98",
+// "Kelvo98\MRUFiles"), the empty section being the key itself. Key and value
+// names compare without regard to letter case. Opening creates the key when it
+// is missing: it exists from then on for this instance and is written into the
+// file by the instance's first write.
+//
+// Each instance reads the file once when created. Reads never fail: a missing
+// key or value, or a value that is not a string (dword:, hex:), gives the
+// default, and whatever could not be read is listed in Problems().
+// Each write takes a file lock (the store file's name + ".lock"), re-reads the
+// file, changes the one value and replaces the file atomically (QSaveFile), so
+// a crash or a second instance never leaves it half-written and no other
+// instance's write is lost; lines that could not be understood are dropped
+// then, keys and values that could be read are kept in their order. A write
+// that fails throws TERegistryError and leaves the old file as it was; so does
+// a write when the file exists but cannot be read.
+//
+// Copies share one state. Not for use from several threads at once.
 class TRegIniFile {
  public:
   explicit TRegIniFile(const QString& key);
@@ -54,13 +62,16 @@ class TRegIniFile {
   // Removes the section's key with its values and subkeys.
   void EraseSection(const QString& section);
 
-  // Human-readable notes on what the file held that could not be read
-  // (damaged lines, values of a non-string type that were asked for).
+  // Human-readable notes, one a line, on what the file held that could not be
+  // read (damaged lines when the file was read, values of a non-string type that
+  // were asked for since), in the order found, each once. Empty when all was well.
   QStringList Problems() const;
 
  private:
   struct TImpl;
-  // Implementation defined in regini.cpp.
+  // The full key path below HKEY_CURRENT_USER of a section.
+  QString SectionKey(const QString& section) const;
+
   QString FKey;
   std::shared_ptr<TImpl> FImpl;
 };

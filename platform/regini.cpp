@@ -1,0 +1,201 @@
+#include "regini.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "regfile.h"
+
+namespace {
+
+// Another editor holds the lock only while it writes one value.
+constexpr int kLockWaitMs = 5000;
+
+// Reads the whole store file; a missing file reads as empty. Returns the
+// system's text when the file exists but cannot be read.
+QString ReadStore(const QString& path, QByteArray& bytes) {
+  QFile file(path);
+  if (!file.exists()) return {};
+  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+  bytes = file.readAll();
+  return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+// QLockFile does not say why it could not create its file; a probe file in the
+// same folder fails the same way and does say.
+QString LockFailure(const QLockFile& lock, const QString& lockPath) {
+  if (lock.error() == QLockFile::LockFailedError)
+    return QStringLiteral("%1: held by another program").arg(lockPath);
+  QTemporaryFile probe(QFileInfo(lockPath).absolutePath() + QStringLiteral("/.probe"));
+  const QString why = probe.open() ? QStringLiteral("cannot be created") : probe.errorString();
+  return QStringLiteral("%1: %2").arg(lockPath, why);
+}
+
+// Writes on after a short write, so that the failing call leaves the system's text.
+bool WriteAll(QIODevice& device, const QByteArray& data) {
+  for (qint64 done = 0; done < data.size();) {
+    const qint64 n = device.write(data.constData() + done, data.size() - done);
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+bool ParseInteger(const QString& text, int& value) {
+  bool ok = false;
+  if (text.size() > 2 &&
+      (text.startsWith(QLatin1String("0x")) || text.startsWith(QLatin1String("0X")))) {
+    // A 32-bit pattern, as colours are written by hand: 0xFFFFFFFF is -1.
+    value = static_cast<int>(text.mid(2).toUInt(&ok, 16));
+  } else {
+    value = text.toInt(&ok, 10);
+  }
+  return ok;
+}
+
+}  // namespace
+
+struct TRegIniFile::TImpl {
+  QString Path;
+  TRegDocument Doc;
+  QStringList Problems;
+
+  void Note(const QString& text) {
+    if (!Problems.contains(text)) Problems.append(text);
+  }
+
+  void NoteNotString(const QString& key, const TRegEntry& e) {
+    const QString data = e.Data.size() > 30 ? e.Data.left(27) + QStringLiteral("...") : e.Data;
+    Note(QStringLiteral("\"%1\" in [%2] is not a string value (%3) and is ignored.")
+             .arg(e.Name, TRegDocument::FullName(key), data));
+  }
+
+  // The string value, or nullptr when it is missing or of another type.
+  const QString* Value(const QString& key, const QString& ident) {
+    const TRegKey* k = Doc.FindKey(key);
+    const TRegEntry* e = k ? k->FindValue(ident) : nullptr;
+    if (!e) return nullptr;
+    if (e->Kind == TRegEntry::ekTyped) {
+      NoteNotString(k->Path, *e);
+      return nullptr;
+    }
+    return &e->Data;
+  }
+
+  // One write: under the lock, apply `change` to the file as it is now and
+  // replace the file. `ownKey` is the key this instance created when opened.
+  void Change(const QString& ownKey, const std::function<void(TRegDocument&)>& change) {
+    const QString folder = QFileInfo(Path).absolutePath();
+    std::error_code ec;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), ec);
+    if (ec)
+      throw TERegistryError(folder + QStringLiteral(": ") + QString::fromStdString(ec.message()));
+
+    const QString lockPath = Path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(kLockWaitMs)) throw TERegistryError(LockFailure(lock, lockPath));
+
+    QByteArray bytes;
+    // Never replace a file that could not be read: its contents would be lost.
+    if (const QString error = ReadStore(Path, bytes); !error.isEmpty())
+      throw TERegistryError(Path + QStringLiteral(": ") + error);
+    TRegDocument doc = TRegDocument::Parse(bytes, nullptr);
+    doc.EnsureKey(ownKey);
+    change(doc);
+
+    const QByteArray out = doc.Serialize();
+    QSaveFile file(Path);
+    // Unbuffered: a buffered QSaveFile takes a short write (file size limit, disk
+    // full) for success at commit() and would install a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, out) ||
+        !file.commit())
+      throw TERegistryError(Path + QStringLiteral(": ") + file.errorString());
+    Doc = std::move(doc);
+  }
+};
+
+TRegIniFile::TRegIniFile(const QString& key)
+    : FKey(TRegDocument::NormalizePath(key)), FImpl(std::make_shared<TImpl>()) {
+  FImpl->Path = StoreFilePath();
+  QByteArray bytes;
+  if (const QString error = ReadStore(FImpl->Path, bytes); !error.isEmpty())
+    FImpl->Note(QStringLiteral("%1 could not be read: %2").arg(FImpl->Path, error));
+  FImpl->Doc = TRegDocument::Parse(bytes, &FImpl->Problems);
+  FImpl->Doc.EnsureKey(FKey);
+}
+
+QString TRegIniFile::StoreFilePath() {
+  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  // Relative paths are not valid there and are ignored.
+  if (config.isEmpty() || QDir::isRelativePath(config))
+    config = QDir::homePath() + QStringLiteral("/.config");
+  return config + QStringLiteral("/kelvo98/HKEY_CURRENT_USER.reg");
+}
+
+QString TRegIniFile::SectionKey(const QString& section) const {
+  const QString s = TRegDocument::NormalizePath(section);
+  if (s.isEmpty()) return FKey;
+  return FKey.isEmpty() ? s : FKey + '\\' + s;
+}
+
+bool TRegIniFile::KeyExists(const QString& section) const {
+  return FImpl->Doc.KeyExists(SectionKey(section));
+}
+
+bool TRegIniFile::ValueExists(const QString& section, const QString& ident) const {
+  const TRegKey* k = FImpl->Doc.FindKey(SectionKey(section));
+  return k && k->FindValue(ident);
+}
+
+int TRegIniFile::ReadInteger(const QString& section, const QString& ident, int def) const {
+  const QString* text = FImpl->Value(SectionKey(section), ident);
+  int value;
+  return text && ParseInteger(*text, value) ? value : def;
+}
+
+bool TRegIniFile::ReadBool(const QString& section, const QString& ident, bool def) const {
+  return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+QString TRegIniFile::ReadString(const QString& section, const QString& ident,
+                                const QString& def) const {
+  const QString* text = FImpl->Value(SectionKey(section), ident);
+  return text ? *text : def;
+}
+
+QStringList TRegIniFile::ReadSectionValues(const QString& section) const {
+  QStringList lines;
+  const TRegKey* k = FImpl->Doc.FindKey(SectionKey(section));
+  if (!k) return lines;
+  for (const auto& e : k->Entries) {
+    if (e.Kind == TRegEntry::ekString) lines.append(e.Name + '=' + e.Data);
+    if (e.Kind == TRegEntry::ekTyped) FImpl->NoteNotString(k->Path, e);
+  }
+  return lines;
+}
+
+void TRegIniFile::WriteInteger(const QString& section, const QString& ident, int value) {
+  WriteString(section, ident, QString::number(value));
+}
+
+void TRegIniFile::WriteBool(const QString& section, const QString& ident, bool value) {
+  WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TRegIniFile::WriteString(const QString& section, const QString& ident, const QString& value) {
+  const QString key = SectionKey(section);
+  FImpl->Change(FKey, [&](TRegDocument& doc) { doc.EnsureKey(key).SetString(ident, value); });
+}
+
+void TRegIniFile::EraseSection(const QString& section) {
+  const QString key = SectionKey(section);
+  FImpl->Change(FKey, [&](TRegDocument& doc) { doc.EraseTree(key); });
+}
+
+QStringList TRegIniFile::Problems() const { return FImpl->Problems; }
