@@ -5,6 +5,9 @@ class TClock;
 class TScreen;
 class TLauncher;
 class TApplication;
+class TFontDialogs;
+class TColorDialogs;
+class THelpEngine;
 
 // The platform services a form relies on, handed to it when it is created.
 // The program entry fills this with the Qt implementations; tests fill it with
@@ -15,4 +18,7 @@ struct TServices {
   TClock* Clock = nullptr;
   TScreen* Screen = nullptr;
   TLauncher* Launcher = nullptr;
+  TFontDialogs* FontDialogs = nullptr;
+  TColorDialogs* ColorDialogs = nullptr;
+  THelpEngine* Help = nullptr;
 };

@@ -1,0 +1,148 @@
+#include "helpviewer.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+  resize(760, 520);
+
+  btnContents = new QPushButton(tr("&Contents"), this);
+  btnIndex = new QPushButton(tr("&Index"), this);
+  btnBack = new QPushButton(tr("&Back"), this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(btnContents);
+  buttons->addWidget(btnIndex);
+  buttons->addWidget(btnBack);
+  buttons->addStretch();
+
+  tabs = new QTabWidget(this);
+  lstContents = new QListWidget(tabs);
+  tabs->addTab(lstContents, tr("Contents"));
+
+  auto* indexPage = new QWidget(tabs);
+  auto* indexLabel =
+      new QLabel(tr("&Type the first few letters of the word you're looking for:"), indexPage);
+  indexLabel->setWordWrap(true);
+  edtKeyword = new QLineEdit(indexPage);
+  indexLabel->setBuddy(edtKeyword);
+  lstKeywords = new QListWidget(indexPage);
+  btnDisplay = new QPushButton(tr("&Display"), indexPage);
+  auto* indexLayout = new QVBoxLayout(indexPage);
+  indexLayout->addWidget(indexLabel);
+  indexLayout->addWidget(edtKeyword);
+  indexLayout->addWidget(lstKeywords, 1);
+  indexLayout->addWidget(btnDisplay, 0, Qt::AlignRight);
+  tabs->addTab(indexPage, tr("Index"));
+
+  txtTopic = new QTextBrowser(this);
+  txtTopic->setOpenLinks(false);
+
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(tabs);
+  splitter->addWidget(txtTopic);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({250, 510});
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(splitter, 1);
+
+  connect(btnContents, &QPushButton::clicked, this, &THelpViewer::ShowContents);
+  connect(btnIndex, &QPushButton::clicked, this, &THelpViewer::ShowIndex);
+  connect(btnBack, &QPushButton::clicked, this, &THelpViewer::Back);
+  connect(lstContents, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { Display(item->data(Qt::UserRole).toString(), true); });
+  connect(lstContents, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { Display(item->data(Qt::UserRole).toString(), true); });
+  connect(edtKeyword, &QLineEdit::textEdited, this, &THelpViewer::KeywordTyped);
+  connect(edtKeyword, &QLineEdit::returnPressed, this, &THelpViewer::DisplayKeyword);
+  connect(btnDisplay, &QPushButton::clicked, this, &THelpViewer::DisplayKeyword);
+  connect(lstKeywords, &QListWidget::itemActivated, this, &THelpViewer::DisplayKeyword);
+  connect(txtTopic, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.scheme() == QLatin1String("topic")) Display(url.path(), true);
+  });
+}
+
+void THelpViewer::SetHelpFile(THelpFile help) {
+  FHelp = std::move(help);
+  FIndex = FHelp.Index();
+  FHistory.clear();
+  FCurrent.clear();
+  setWindowTitle(FHelp.Title);
+  lstContents->clear();
+  for (const auto& topic : FHelp.Topics) {
+    auto* item = new QListWidgetItem(topic.Title, lstContents);
+    item->setData(Qt::UserRole, topic.Id);
+  }
+  lstKeywords->clear();
+  for (const auto& entry : FIndex) {
+    auto* item = new QListWidgetItem(entry.Keyword, lstKeywords);
+    item->setToolTip(FHelp.Find(entry.TopicId)->Title);
+  }
+}
+
+void THelpViewer::ShowTopic(const QString& id) {
+  Display(FHelp.Find(id) ? id : QString::fromLatin1(THelpFile::ContentsTopic), true);
+  Present();
+}
+
+void THelpViewer::ShowContents() {
+  tabs->setCurrentIndex(0);
+  ShowTopic(QString::fromLatin1(THelpFile::ContentsTopic));
+}
+
+void THelpViewer::ShowIndex() {
+  if (FCurrent.isEmpty()) Display(QString::fromLatin1(THelpFile::ContentsTopic), true);
+  tabs->setCurrentIndex(1);
+  edtKeyword->clear();
+  lstKeywords->setCurrentRow(lstKeywords->count() > 0 ? 0 : -1);
+  Present();
+  edtKeyword->setFocus();
+}
+
+void THelpViewer::Present() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+void THelpViewer::Display(const QString& id, bool remember) {
+  const THelpTopic* topic = FHelp.Find(id);
+  if (!topic) return;
+  if (remember && !FCurrent.isEmpty() && FCurrent != id) FHistory << FCurrent;
+  FCurrent = id;
+  txtTopic->setHtml(FHelp.TopicHtml(*topic));
+  btnBack->setEnabled(!FHistory.isEmpty());
+  for (int i = 0; i < lstContents->count(); ++i)
+    if (lstContents->item(i)->data(Qt::UserRole).toString() == id) {
+      const QSignalBlocker block(lstContents);
+      lstContents->setCurrentRow(i);
+    }
+}
+
+void THelpViewer::Back() {
+  if (FHistory.isEmpty()) return;
+  Display(FHistory.takeLast(), false);
+}
+
+void THelpViewer::KeywordTyped(const QString& text) {
+  const int row = FHelp.IndexPosition(text);
+  if (row >= 0) {
+    lstKeywords->setCurrentRow(row);
+    lstKeywords->scrollToItem(lstKeywords->item(row), QAbstractItemView::PositionAtTop);
+  }
+}
+
+void THelpViewer::DisplayKeyword() {
+  const int row = lstKeywords->currentRow();
+  if (row >= 0 && row < static_cast<int>(FIndex.size())) Display(FIndex[row].TopicId, true);
+}
