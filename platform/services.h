@@ -8,6 +8,7 @@ class TApplication;
 class TFontDialogs;
 class TColorDialogs;
 class THelpEngine;
+class TFileDialogs;
 
 // The platform services a form relies on, handed to it when it is created.
 // The program entry fills this with the Qt implementations; tests fill it with
@@ -21,4 +22,5 @@ struct TServices {
   TFontDialogs* FontDialogs = nullptr;
   TColorDialogs* ColorDialogs = nullptr;
   THelpEngine* Help = nullptr;
+  TFileDialogs* FileDialogs = nullptr;
 };

@@ -1,0 +1,70 @@
+#include "filedialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+// "Text files (*.TXT)|*.txt|All files (*.*)|*.*" -> Qt name filters, one per pair.
+// The description is shown as written; the pattern in brackets is the one that
+// matches, so "*.txt" also finds "NOTES.TXT" on a case-sensitive file system.
+QStringList NameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    const int bracket = description.indexOf(QLatin1Char('('));
+    if (bracket >= 0) description.truncate(bracket);
+    QString pattern = parts[i + 1];
+    if (pattern != QLatin1String("*.*")) pattern += QLatin1Char(' ') + pattern.toUpper();
+    else pattern = QStringLiteral("*");
+    filters << description.trimmed() + QStringLiteral(" (") + pattern + QLatin1Char(')');
+  }
+  return filters;
+}
+
+QString WithDefaultExt(const QString& name, const QString& ext) {
+  if (name.isEmpty() || ext.isEmpty() || !QFileInfo(name).suffix().isEmpty()) return name;
+  return name + QLatin1Char('.') + ext;
+}
+
+}  // namespace
+
+bool TQtFileDialogs::Execute(TOpenDialog& d) {
+  QFileDialog dialog(nullptr, d.Title);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  const QStringList filters = NameFilters(d.Filter);
+  dialog.setNameFilters(filters);
+  if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size())
+    dialog.selectNameFilter(filters[d.FilterIndex - 1]);
+  if (!d.FileName.isEmpty()) dialog.selectFile(d.FileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  d.FileName = dialog.selectedFiles().first();
+  d.FilterIndex = filters.indexOf(dialog.selectedNameFilter()) + 1;
+  return true;
+}
+
+bool TQtFileDialogs::Execute(TSaveDialog& d) {
+  QFileDialog dialog(nullptr, d.Title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QStringList filters = NameFilters(d.Filter);
+  dialog.setNameFilters(filters);
+  if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size())
+    dialog.selectNameFilter(filters[d.FilterIndex - 1]);
+  dialog.setDefaultSuffix(d.DefaultExt);
+  if (!d.FileName.isEmpty()) dialog.selectFile(d.FileName);
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString chosen = WithDefaultExt(dialog.selectedFiles().first(), d.DefaultExt);
+    const QFileInfo info(chosen);
+    // A read-only file is refused: the dialog opens again.
+    if (info.exists() && !info.isWritable()) continue;
+    d.FileName = chosen;
+    d.FilterIndex = filters.indexOf(dialog.selectedNameFilter()) + 1;
+    return true;
+  }
+}

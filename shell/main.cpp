@@ -1,0 +1,61 @@
+// Program entry: the application title, the splash form, the main window and
+// the message loop.
+#include <QApplication>
+#include <QTextStream>
+
+#include "application.h"
+#include "filedialogs.h"
+#include "kelvo98u1.h"
+#include "kelvo98u5.h"
+#include "launcher.h"
+#include "launchoptions.h"
+#include "messages.h"
+#include "screen.h"
+#include "clock.h"
+
+int main(int argc, char* argv[]) {
+  QApplication qtApp(argc, argv);
+  // No application display name: Qt would append it to every window title.
+  QApplication::setOrganizationName(QStringLiteral("Ostrel"));
+
+  const TLaunchOptions launch = ParseLaunchOptions(QApplication::arguments().mid(1));
+  QTextStream out(stdout);
+  if (!launch.Error.isEmpty()) {
+    QTextStream(stderr) << "kelvo98: " << launch.Error << "\n" << LaunchUsage();
+    return 64;
+  }
+  if (launch.ShowHelp) {
+    out << LaunchUsage();
+    return 0;
+  }
+  if (launch.ShowVersion) {
+    out << "Kelvo98 1.01\n";
+    return 0;
+  }
+
+  TApplication application;
+  application.SetTitle(QStringLiteral("Kelvo98"));
+  application.SetExeName(QApplication::applicationFilePath());
+  TQtMessageBoxes boxes(application.Title());
+  TSystemClock clock;
+  TQtScreen screen;
+  TProcessLauncher launcher;
+  TQtFileDialogs fileDialogs;
+
+  TServices services;
+  services.Application = &application;
+  services.Boxes = &boxes;
+  services.Clock = &clock;
+  services.Screen = &screen;
+  services.Launcher = &launcher;
+  services.FileDialogs = &fileDialogs;
+
+  auto splash = std::make_unique<TSplash98>(application.Title());
+  TMainKelvo98 mainForm(services, launch, splash.get());
+  mainForm.FormCreate();
+  splash.reset();
+  if (mainForm.TerminatedAtStartUp()) return 0;
+
+  mainForm.show();
+  return qtApp.exec();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "answered_dialogs.h"
+#include "doubles.h"
+#include "kelvo98u1.h"
+#include "launchoptions.h"
+#include "recorded_boxes.h"
+#include "regini.h"
+
+// A main window in a temporary program folder with a temporary settings
+// store, driven headless through its handlers. Boxes and dialogs are answered
+// by the test; the clock, screen and launcher are doubles.
+class TMainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FRoot.isValid());
+    ExeFolder = FRoot.filePath("program") + "/";
+    ASSERT_TRUE(QDir().mkpath(ExeFolder));
+    ConfigHome = FRoot.filePath("config");
+    qputenv("XDG_CONFIG_HOME", ConfigHome.toLocal8Bit());
+    Application.SetExeName(ExeFolder + "kelvo98");
+    Application.SetTitle("Kelvo98");
+    Services.Application = &Application;
+    Services.Boxes = &Boxes;
+    Services.Clock = &Clock;
+    Services.Screen = &Screen;
+    Services.Launcher = &Launcher;
+    Services.FileDialogs = &FileDialogs;
+  }
+
+  void TearDown() override {
+    if (Window) Window->hide();
+    Window.reset();
+  }
+
+  // The store file, written whole, in the text syntax of registry exports.
+  void WriteStore(const QString& text) {
+    QDir().mkpath(ConfigHome + "/kelvo98");
+    QFile file(TRegIniFile::StoreFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+  }
+
+  // The store file with the editor's section holding `values` ("\"Name\"=\"value\"" lines).
+  void WriteSettings(const QString& values) {
+    WriteStore("Windows Registry Editor Version 5.00\n\n"
+               "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n" +
+               values + "\n");
+  }
+
+  QString StoredValue(const QString& ident) const {
+    const TRegIniFile store("Software\\Ostrel");
+    return store.ReadString("Kelvo98", ident, "<missing>");
+  }
+
+  // Creates the window and runs the start-up sequence.
+  TMainKelvo98& Start(const QStringList& arguments = {}) {
+    Window = std::make_unique<TMainKelvo98>(Services, ParseLaunchOptions(arguments), nullptr);
+    Window->FormCreate();
+    return *Window;
+  }
+
+  // Closes the window as the user would; returns whether it closed.
+  bool Close() { return Window->close(); }
+
+  QString NotesFile() const { return ExeFolder + "Kelvo98.txt"; }
+
+  QString WriteFile(const QString& name, const QByteArray& bytes) {
+    const QString path = FRoot.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    file.write(bytes);
+    return path;
+  }
+
+  QString TempPath(const QString& name) const { return FRoot.filePath(name); }
+
+  QTemporaryDir FRoot;
+  QString ExeFolder;
+  QString ConfigHome;
+  TTestApplication Application;
+  TRecordedBoxes Boxes;
+  TFixedClock Clock;
+  TFixedScreen Screen;
+  TRecordedLauncher Launcher;
+  TAnsweredFileDialogs FileDialogs;
+  TServices Services;
+  std::unique_ptr<TMainKelvo98> Window;
+};
