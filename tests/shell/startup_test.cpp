@@ -1,6 +1,8 @@
 #include <QCoreApplication>
+#include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QToolButton>
 
 #include "mainwindow_fixture.h"
 #include "richedit.h"
