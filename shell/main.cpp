@@ -14,11 +14,11 @@
 #include "clock.h"
 
 int main(int argc, char* argv[]) {
-  QApplication qtApp(argc, argv);
-  // No application display name: Qt would append it to every window title.
-  QApplication::setOrganizationName(QStringLiteral("Ostrel"));
-
-  const TLaunchOptions launch = ParseLaunchOptions(QApplication::arguments().mid(1));
+  // The options are read before the toolkit starts, so --help and --version
+  // work without a display.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const TLaunchOptions launch = ParseLaunchOptions(arguments);
   QTextStream out(stdout);
   if (!launch.Error.isEmpty()) {
     QTextStream(stderr) << "kelvo98: " << launch.Error << "\n" << LaunchUsage();
@@ -32,6 +32,10 @@ int main(int argc, char* argv[]) {
     out << "Kelvo98 1.01\n";
     return 0;
   }
+
+  QApplication qtApp(argc, argv);
+  // No application display name: Qt would append it to every window title.
+  QApplication::setOrganizationName(QStringLiteral("Ostrel"));
 
   TApplication application;
   application.SetTitle(QStringLiteral("Kelvo98"));
