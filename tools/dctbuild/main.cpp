@@ -1,0 +1,91 @@
+// kelvo98-dctbuild: writes a .DCT dictionary from word lists.
+//
+//   kelvo98-dctbuild [--keep-order] [--accent-capitals] [--drop-possessives]
+//                    [--exclude FILE]... -o OUT.DCT [--hunspell] LIST...
+//
+// Each LIST is UTF-8, one word a line; after --hunspell the following lists are
+// hunspell .dic files (count line, indented notes and "/FLAGS" are dropped).
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "DCTBuilder.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: kelvo98-dctbuild [--keep-order] [--accent-capitals] [--drop-possessives]\n"
+               "                        [--exclude FILE]... -o OUT.DCT [--hunspell] LIST...\n";
+  return 64;
+}
+
+// Calls add for every word of a list; false when the file cannot be read.
+template <typename TAdd>
+bool ReadList(const std::string& path, bool hunspell, TAdd add) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (hunspell) {
+      const bool countLine = first && line.find_first_not_of("0123456789") == std::string::npos;
+      first = false;
+      if (countLine || line.empty() || line[0] == ' ' || line[0] == '\t') continue;
+      const std::size_t slash = line.find('/');
+      if (slash != std::string::npos) line.resize(slash);
+    }
+    add(line);
+  }
+  return !in.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TBuildOptions options;
+  std::string output;
+  std::vector<std::string> excludes;
+  std::vector<std::pair<std::string, bool>> lists;
+  bool hunspell = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--keep-order") options.KeepInputOrder = true;
+    else if (arg == "--accent-capitals") options.AccentCapitals = true;
+    else if (arg == "--drop-possessives") options.DropPossessives = true;
+    else if (arg == "--hunspell") hunspell = true;
+    else if (arg == "--exclude" && i + 1 < argc) excludes.push_back(argv[++i]);
+    else if (arg == "-o" && i + 1 < argc) output = argv[++i];
+    else if (!arg.empty() && arg[0] == '-') return Usage();
+    else lists.emplace_back(arg, hunspell);
+  }
+  if (output.empty() || lists.empty()) return Usage();
+
+  TDCTBuilder builder(options);
+  for (const std::string& path : excludes)
+    if (!ReadList(path, false, [&](const std::string& w) { builder.Exclude(w); })) {
+      std::cerr << "kelvo98-dctbuild: cannot read " << path << "\n";
+      return 1;
+    }
+  for (const auto& [path, isHunspell] : lists)
+    if (!ReadList(path, isHunspell, [&](const std::string& w) { builder.AddWord(w); })) {
+      std::cerr << "kelvo98-dctbuild: cannot read " << path << "\n";
+      return 1;
+    }
+  try {
+    const std::vector<std::uint8_t> image = builder.Build();
+    WriteFileBytes(output, image);
+    const TBuildReport& r = builder.Report();
+    std::cout << output << ": " << r.Kept << " words kept (" << r.CapitalForms
+              << " capital forms), " << r.Duplicates << " duplicates, " << r.Skipped()
+              << " skipped: " << r.NotWordCharacters << " not word characters, "
+              << r.NotInCodePage << " not in code page 437, " << r.TooLong
+              << " longer than 50 characters, " << r.Empty << " empty, " << r.Possessives
+              << " possessives, " << r.Excluded << " excluded; " << r.Nodes << " nodes, "
+              << image.size() << " bytes\n";
+  } catch (const std::exception& e) {
+    std::cerr << "kelvo98-dctbuild: " << output << ": " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
