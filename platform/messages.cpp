@@ -40,15 +40,15 @@ int Run(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, const QStr
   const auto [icon, caption] = Appearance(type, title);
   QMessageBox box(icon, caption, msg);
   QMessageBox::StandardButtons standard;
-  for (const auto& spec : ButtonSpecs())
-    if (buttons & spec.Flag) standard |= spec.Qt;
+  for (const auto& button : ButtonSpecs())
+    if (buttons & button.Flag) standard |= button.Qt;
   box.setStandardButtons(standard);
   if (buttons & mbCancel) box.setEscapeButton(QMessageBox::Cancel);
   if (topLeft) box.move(*topLeft);
   box.exec();
   const auto pressed = box.standardButton(box.clickedButton());
-  for (const auto& spec : ButtonSpecs())
-    if (spec.Qt == pressed) return spec.Result;
+  for (const auto& button : ButtonSpecs())
+    if (button.Qt == pressed) return button.Result;
   return (buttons & mbCancel) ? mrCancel : mrNone;
 }
 

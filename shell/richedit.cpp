@@ -218,6 +218,12 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // The Insert key switches between inserting and overwriting, as editors do.
+  if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+    setOverwriteMode(!overwriteMode());
+    event->accept();
+    return;
+  }
   if (IsTyping(event) && !Fits(event->text().size())) {
     event->accept();
     return Refuse();

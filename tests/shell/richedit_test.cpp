@@ -81,6 +81,18 @@ TEST(RichEdit, FullControlRefusesTypingAndPastingWithABeep) {
   EXPECT_EQ(beeps, 2);
 }
 
+TEST(RichEdit, InsertKeySwitchesToOverwriting) {
+  TRichEdit edit;
+  edit.setPlainText("abc");
+  edit.SetSelStart(0);
+  Type(edit, Qt::Key_Insert);
+  Type(edit, Qt::Key_X, "x");
+  EXPECT_EQ(edit.GetTextBuf(), "xbc");
+  Type(edit, Qt::Key_Insert);
+  Type(edit, Qt::Key_Y, "y");
+  EXPECT_EQ(edit.GetTextBuf(), "xybc");
+}
+
 TEST(RichEdit, TabInsertsNothingItself) {
   TRichEdit edit;
   int keyUps = 0;
