@@ -9,6 +9,8 @@ class TFontDialogs;
 class TColorDialogs;
 class THelpEngine;
 class TFileDialogs;
+class TPrinter;
+class TPrintDialogs;
 
 // The platform services a form relies on, handed to it when it is created.
 // The program entry fills this with the Qt implementations; tests fill it with
@@ -23,4 +25,6 @@ struct TServices {
   TColorDialogs* ColorDialogs = nullptr;
   THelpEngine* Help = nullptr;
   TFileDialogs* FileDialogs = nullptr;
+  TPrinter* Printer = nullptr;
+  TPrintDialogs* PrintDialogs = nullptr;
 };

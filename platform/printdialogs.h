@@ -1,0 +1,35 @@
+#pragma once
+
+class TQtPrinter;
+
+// The print dialog, with the property the editor sets and reads: the number
+// of copies. It offers no page range and no selection; a PDF file is offered
+// as one of the printers.
+struct TPrintDialog {
+  int Copies = 1;
+};
+
+// The printer setup dialog: printer, paper and orientation, applied to the
+// printer object for the rest of the run.
+struct TPrinterSetupDialog {};
+
+// Runs the dialogs; tests answer them instead.
+class TPrintDialogs {
+ public:
+  virtual ~TPrintDialogs() = default;
+  // Returns false when cancelled; Copies is then unchanged.
+  virtual bool Execute(TPrintDialog& dialog) = 0;
+  // Returns false when cancelled.
+  virtual bool Execute(TPrinterSetupDialog& dialog) = 0;
+};
+
+// The Qt dialogs, acting on the real printer.
+class TQtPrintDialogs : public TPrintDialogs {
+ public:
+  explicit TQtPrintDialogs(TQtPrinter& printer) : FPrinter(printer) {}
+  bool Execute(TPrintDialog& dialog) override;
+  bool Execute(TPrinterSetupDialog& dialog) override;
+
+ private:
+  TQtPrinter& FPrinter;
+};

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+// A failure of the print service: no printer, a job that cannot start, a page
+// that cannot be sent. what() is the service's own text.
+class TEPrinter : public std::runtime_error {
+ public:
+  explicit TEPrinter(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The printer object, one for the whole run. Sizes and positions are device
+// dots of the printable area: x to the right of its left edge, y down from its
+// top edge; a text position is the top-left corner of the text. The canvas
+// font and colour hold from job to job until they are set again.
+//
+// Job state is kept here so every implementation follows the same rules:
+// BeginDoc while a job is open, NewPage/EndDoc/TextOut without one throw
+// TEPrinter; Abort without a job does nothing. The implementations' own
+// failures are TEPrinter as well.
+class TPrinter {
+ public:
+  virtual ~TPrinter() = default;
+
+  virtual int PageWidth() const = 0;
+  virtual int PageHeight() const = 0;
+  virtual TPrinterOrientation Orientation() const = 0;
+
+  // How many copies the print service itself makes of each job.
+  virtual int Copies() const = 0;
+  virtual void SetCopies(int copies) = 0;
+
+  // The job title the print service shows for the next jobs.
+  const QString& Title() const { return FTitle; }
+  void SetTitle(const QString& title) { FTitle = title; }
+
+  // The display name of the document about to be printed (empty when
+  // untitled); an output file that no dialog chose is named after it.
+  const QString& DocumentName() const { return FDocumentName; }
+  void SetDocumentName(const QString& name) { FDocumentName = name; }
+
+  void BeginDoc();
+  // Sends the current page and starts the next. Pending window messages are
+  // processed while pages are sent, so a Cancel button can be pressed.
+  void NewPage();
+  void EndDoc();
+  void Abort();
+  bool Printing() const { return FPrinting; }
+  // 1 on the first page of a job.
+  int PageNumber() const { return FPageNumber; }
+
+  virtual void SetFont(const QFont& font) = 0;
+  virtual void SetFontColor(const QColor& color) = 0;
+  virtual int TextWidth(const QString& text) const = 0;
+  virtual int TextHeight(const QString& text) const = 0;
+  void TextOut(int x, int y, const QString& text);
+
+  // Where the last job went when it was written to a file (a PDF), else empty.
+  virtual QString OutputFileName() const = 0;
+
+ protected:
+  virtual void DoBeginDoc() = 0;
+  virtual void DoNewPage() = 0;
+  virtual void DoEndDoc() = 0;
+  virtual void DoAbort() = 0;
+  virtual void DoTextOut(int x, int y, const QString& text) = 0;
+
+ private:
+  void RequireJob(const char* operation) const;
+
+  QString FTitle;
+  QString FDocumentName;
+  bool FPrinting = false;
+  int FPageNumber = 0;
+};
+
+class QPrinter;
+class QPainter;
+class QFontMetrics;
+
+// The real printer, on QPrinter and QPainter. It starts on the system's
+// default CUPS printer, or the first one installed; where there is none (or
+// when made with pdPdfFile) it writes each job to a PDF file in the user's
+// documents folder, named after the document's display name + ".pdf"
+// ("Untitled.pdf" when untitled), replacing the file an earlier job wrote
+// there. A printer or file the user chooses in a dialog (MarkChosen) stays the
+// destination for the rest of the run.
+class TQtPrinter : public TPrinter {
+ public:
+  enum TDestination { pdDefaultPrinter, pdPdfFile };
+  explicit TQtPrinter(TDestination destination = pdDefaultPrinter);
+  ~TQtPrinter() override;
+
+  int PageWidth() const override;
+  int PageHeight() const override;
+  TPrinterOrientation Orientation() const override;
+  int Copies() const override;
+  void SetCopies(int copies) override;
+  void SetFont(const QFont& font) override;
+  void SetFontColor(const QColor& color) override;
+  int TextWidth(const QString& text) const override;
+  int TextHeight(const QString& text) const override;
+  QString OutputFileName() const override;
+
+  // The device, for the print and printer setup dialogs.
+  QPrinter& Device() { return *FPrinter; }
+  // The dialogs changed the device (printer, paper, orientation): measure anew.
+  void DeviceChanged();
+  // The print dialog's choice of printer or file is kept from now on.
+  void MarkChosen();
+  // The file a job goes to when no dialog chose one: the documents folder
+  // ($XDG_DOCUMENTS_DIR, else the desktop's documents folder where it exists,
+  // else the home folder) + the document name + ".pdf".
+  QString DefaultPdfFileName() const;
+
+ protected:
+  void DoBeginDoc() override;
+  void DoNewPage() override;
+  void DoEndDoc() override;
+  void DoAbort() override;
+  void DoTextOut(int x, int y, const QString& text) override;
+
+ private:
+  const QFontMetrics& Metrics() const;
+  void ApplyCanvas();
+
+  std::unique_ptr<QPrinter> FPrinter;
+  std::unique_ptr<QPainter> FPainter;
+  QFont FFont;
+  QColor FColor = Qt::black;
+  // Measuring is the hot path of the long-line check: one metrics object per font.
+  mutable std::unique_ptr<QFontMetrics> FMetrics;
+  bool FChosen = false;
+};
