@@ -1,0 +1,114 @@
+#include "MemoUtil.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "CodePages.h"
+#include "messages.h"
+#include "richedit.h"
+
+namespace {
+
+// UTF-16 unit to code page 437 byte; surrogates and unmapped characters give '?'.
+const std::array<char, 65536>& OemTable() {
+  static const std::array<char, 65536> table = [] {
+    std::array<char, 65536> t{};
+    for (std::size_t u = 0; u < t.size(); ++u) {
+      const int b = UnicodeToCp437(static_cast<char32_t>(u));
+      t[u] = static_cast<char>(b < 0 || (u >= 0xD800 && u <= 0xDFFF) ? '?' : b);
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::string ToOemText(const QString& text) {
+  const auto& table = OemTable();
+  std::string oem(static_cast<std::size_t>(text.size()), '\0');
+  const QChar* in = text.constData();
+  for (std::size_t i = 0; i < oem.size(); ++i) oem[i] = table[in[i].unicode()];
+  return oem;
+}
+
+QString FromOemText(const std::string& oem) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(oem.size()));
+  for (const char c : oem) text += QChar(static_cast<char16_t>(Cp437ToUnicode(static_cast<std::uint8_t>(c))));
+  return text;
+}
+
+TCEBuffer::TCEBuffer(TRichEdit* edit, TMessageBoxes& boxes)
+    : TPCharBuffer(static_cast<QWidget*>(edit)), FControl(edit) {
+  OnInvalidWord = [&boxes](const std::string& word) {
+    boxes.MessageDlg(FromOemText(InvalidWordMessage(word)), mtError, mbOK);
+  };
+  FChangeWatch = QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
+                                  [this](int, int, int) { FTextChanged = true; });
+  Initialize();
+}
+
+TCEBuffer::~TCEBuffer() { QObject::disconnect(FChangeWatch); }
+
+bool TCEBuffer::GetModified() const { return FControl->Modified(); }
+
+void TCEBuffer::SetModified(bool) { FControl->SetModified(GetModified()); }
+
+int TCEBuffer::CaretScreenY() { return FControl->mapToGlobal(QPoint(0, 0)).y(); }
+
+int TCEBuffer::GetBufferSize() const { return FControl->GetTextLen() + 1; }
+
+void TCEBuffer::LoadText() {
+  const int length = GetBufferSize();
+  if (FTextChanged || length != TextLength) {
+    const std::string oem = ToOemText(FControl->GetTextBuf());
+    Reserve(length);
+    std::memcpy(Buffer.data(), oem.data(), oem.size());
+    Buffer[oem.size()] = '\0';
+    FTextChanged = false;
+  }
+  TextLength = length;
+}
+
+void TCEBuffer::SelectWord() {
+  FControl->SetSelStart(WordStart - 1);
+  FControl->SetSelLength(WordEnd - WordStart);
+  FControl->viewport()->repaint();
+}
+
+void TCEBuffer::ReplaceWord(const std::string& newWord) {
+  ReplaceWord(QString::fromUtf8(newWord.data(), static_cast<qsizetype>(newWord.size())));
+}
+
+void TCEBuffer::ReplaceWord(const QString& newWord) {
+  FControl->setFocus();
+  SelectWord();
+  Position -= WordEnd - WordStart;
+  FControl->SetSelText(newWord);
+  Position += static_cast<int>(newWord.size());
+  LoadText();
+}
+
+QPoint MemoCaretPos(const QPlainTextEdit* memo) {
+  const QTextCursor cursor = memo->textCursor();
+  const int selStart = cursor.selectionStart();
+  const QTextBlock block = memo->document()->findBlock(selStart);
+  return QPoint(selStart - block.position(), block.blockNumber());
+}
+
+int MemoCaretScreenY(const QPlainTextEdit* memo) {
+  const int first = memo->cursorForPosition(QPoint(0, 0)).block().blockNumber();
+  const int line = MemoCaretPos(memo).y();
+  const QFont font = memo->font();
+  const int pixelsPerInch = memo->logicalDpiY();
+  const double height = font.pixelSize() > 0 ? font.pixelSize()
+                                             : font.pointSizeF() * pixelsPerInch / 72.0;
+  // Rounded half to even, as the platform's Round does.
+  const int lineHeight = static_cast<int>(std::nearbyint(std::abs(height) * pixelsPerInch / 72.0));
+  return memo->viewport()->mapToGlobal(QPoint(0, 0)).y() + (line - first) * lineHeight;
+}
