@@ -187,6 +187,25 @@ class TMainKelvo98 : public QMainWindow {
   // --- External tools, help and about -------------------------------------------------
 
   // --- Spell check and dictionaries ---------------------------------------------------
+  // The spell checker, created with the window and owned by it (commands/dictionary.cpp).
+  class TSpellDlg* SpellDlg = nullptr;
+  void SetupDictionaryMenu();
+  void ShowAvailableDictionaries();  // start-up step 6
+  void ConfirmStartupDictionary();   // start-up step 10
+  void mnuEnglishClick();
+  void mnuBritishClick();
+  void mnuDutchClick();
+  void mnuFrenchClick();
+  void mnuGermanClick();
+  void mnuItalianClick();
+  void mnuLegalClick();
+  void mnuMedicalClick();
+  void mnuSpanishClick();
+  void mnuSpellCheckClick();
+  void SpeedButtonSpellClick();
+  // Row `index` of the dictionary table: check its item, take its files, and
+  // after start-up ask for a restart.
+  void SelectDictionary(int index);
 
   // --- Printing -----------------------------------------------------------------------
 

@@ -55,6 +55,7 @@ void TMainKelvo98::FormCreate() {
   WindowsFolder.clear();
 
   // 6. Dictionary menu: ShowAvailableDictionaries.
+  ShowAvailableDictionaries();
 
   // 7. Recent files: MRUFileList.AutoSaveName := "Software\Ostrel\Kelvo98".
 
@@ -68,6 +69,7 @@ void TMainKelvo98::FormCreate() {
   }
 
   // 10. Dictionary menu: ConfirmStartupDictionary.
+  ConfirmStartupDictionary();
 
   // 11.
   if (!FLaunch.Files.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "regini.h"
 #include "richedit.h"
 #include "screen.h"
+#include "Spell32.h"
 #include "application.h"
 
 namespace {
@@ -92,6 +93,7 @@ void TMainKelvo98::ReadSettings() {
   FMaxMRUFiles = readInt("MaxMRUFiles", 9) & 0xFF;
 
   // 8.13 Dictionary menu: SpellDlg.DictionaryName := Dictionary.
+  SpellDlg->DictionaryName = store.ReadString(kSection, QStringLiteral("Dictionary"), QStringLiteral("ENGLISH.DCT"));
 
   // 8.14 The fixed notes file lives beside the executable too.
   FMyPC = readBool("MyPC", false);
@@ -154,4 +156,5 @@ void TMainKelvo98::WriteSettings() {
   writeInt("Fontstyle", FontStyleCode(MainMemo->font()));
 
   // 9. Dictionary menu: Dictionary := SpellDlg.DictionaryName.
+  store.WriteString(kSection, QStringLiteral("Dictionary"), SpellDlg->DictionaryName);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+
 #include "AbsSpell.h"
 
 // The MS Word style: a bordered dialog captioned "Spelling" with a read-only

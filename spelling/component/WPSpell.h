@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+
 #include "AbsSpell.h"
 
 // The WordPerfect style (the editor's): a bordered dialog captioned
