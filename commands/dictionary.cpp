@@ -64,7 +64,8 @@ void TMainKelvo98::SetupDictionaryMenu() {
       &TMainKelvo98::mnuGermanClick,  &TMainKelvo98::mnuItalianClick,
       &TMainKelvo98::mnuLegalClick,   &TMainKelvo98::mnuMedicalClick,
       &TMainKelvo98::mnuSpanishClick};
-  for (int i = 0; i < 9; ++i) connect(this->*kDictionaries[i].Item, &QAction::triggered, this, handlers[i]);
+  for (int i = 0; i < 9; ++i)
+    connect(this->*kDictionaries[i].Item, &QAction::triggered, this, handlers[i]);
   connect(mnuSpellCheck, &QAction::triggered, this, &TMainKelvo98::mnuSpellCheckClick);
   connect(SpeedButtonSpell, &QToolButton::clicked, this, &TMainKelvo98::SpeedButtonSpellClick);
 }
@@ -76,8 +77,7 @@ void TMainKelvo98::SelectDictionary(int index) {
   SpellDlg->UserDictionary = QString::fromLatin1(row.UserDictionary);
   if (!StartingUp)
     FServices.Boxes->MessageDlg(
-        QStringLiteral("Exit and restart program to confirm new dictionary."), mtInformation,
-        mbOK);
+        QStringLiteral("Exit and restart program to confirm new dictionary."), mtInformation, mbOK);
 }
 
 void TMainKelvo98::mnuEnglishClick() { SelectDictionary(0); }
@@ -101,12 +101,11 @@ void TMainKelvo98::ConfirmStartupDictionary() {
   if (!PathExists(ExeFolder + name)) {
     FServices.Boxes->MessageDlg("Unable to locate specified " + name + ".     ", mtWarning, mbOK);
     if (PathExists(ExeFolder + QStringLiteral("ENGLISH.DCT"))) {
-      FServices.Boxes->MessageDlg(QStringLiteral("Defaulting to ENGLISH.DCT.     "),
-                                  mtInformation, mbOK);
+      FServices.Boxes->MessageDlg(QStringLiteral("Defaulting to ENGLISH.DCT.     "), mtInformation,
+                                  mbOK);
       mnuEnglishClick();
     } else {
-      FServices.Boxes->MessageDlg(QStringLiteral("Spell check unavailable.     "), mtWarning,
-                                  mbOK);
+      FServices.Boxes->MessageDlg(QStringLiteral("Spell check unavailable.     "), mtWarning, mbOK);
     }
     return;
   }

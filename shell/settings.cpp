@@ -93,7 +93,8 @@ void TMainKelvo98::ReadSettings() {
   FMaxMRUFiles = readInt("MaxMRUFiles", 9) & 0xFF;
 
   // 8.13 Dictionary menu: SpellDlg.DictionaryName := Dictionary.
-  SpellDlg->DictionaryName = store.ReadString(kSection, QStringLiteral("Dictionary"), QStringLiteral("ENGLISH.DCT"));
+  SpellDlg->DictionaryName =
+      store.ReadString(kSection, QStringLiteral("Dictionary"), QStringLiteral("ENGLISH.DCT"));
 
   // 8.14 The fixed notes file lives beside the executable too.
   FMyPC = readBool("MyPC", false);

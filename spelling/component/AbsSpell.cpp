@@ -98,9 +98,8 @@ void TAbsSpellDialog::QuickSuggest(QKeyEvent* event) {
   if (!WordChars[static_cast<unsigned>(VirtualKeyCode(event)) % 256]) return;
   lstSuggest->clear();
   if (!edtWord->text().isEmpty())
-    Guarded([this] {
-      lstSuggest->addItems(DictionaryCompleteWord(edtWord->text(), SuggestionCount));
-    });
+    Guarded(
+        [this] { lstSuggest->addItems(DictionaryCompleteWord(edtWord->text(), SuggestionCount)); });
 }
 
 void TAbsSpellDialog::closeEvent(QCloseEvent* event) {
@@ -117,9 +116,8 @@ QLabel* TAbsSpellDialog::MakeLabel(QWidget* parent, const QString& text, const Q
   return label;
 }
 
-QPushButton* TAbsSpellDialog::MakeButton(QWidget* parent, const QString& text,
-                                         const QRect& place, void (TAbsSpellDialog::*handler)(),
-                                         int picture) {
+QPushButton* TAbsSpellDialog::MakeButton(QWidget* parent, const QString& text, const QRect& place,
+                                         void (TAbsSpellDialog::*handler)(), int picture) {
   auto* button = new QPushButton(text, parent);
   button->setGeometry(place);
   button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(picture)));

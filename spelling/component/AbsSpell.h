@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "SpellControls.h"
-#include "messages.h"
 #include "SpellGbl.h"
+#include "messages.h"
 #include "services.h"
 
 class QFrame;
@@ -81,10 +81,10 @@ class TAbsSpellDialog : public QDialog {
   TEnterEdit* edtWord = nullptr;
   TNewListBox* lstSuggest = nullptr;
   QFrame* pnlIcons = nullptr;
-  QToolButton *btnA = nullptr, *btnE = nullptr, *btnI = nullptr, *btnO = nullptr,
-              *btnU = nullptr, *btnN = nullptr, *btnN2 = nullptr;
-  QPushButton *btnReplace = nullptr, *btnAdd = nullptr, *btnSkip = nullptr,
-              *btnSkipAll = nullptr, *btnSuggest = nullptr, *btnClose = nullptr;
+  QToolButton *btnA = nullptr, *btnE = nullptr, *btnI = nullptr, *btnO = nullptr, *btnU = nullptr,
+              *btnN = nullptr, *btnN2 = nullptr;
+  QPushButton *btnReplace = nullptr, *btnAdd = nullptr, *btnSkip = nullptr, *btnSkipAll = nullptr,
+              *btnSuggest = nullptr, *btnClose = nullptr;
 
  signals:
   // MS Word style's Help button, with a help context other than 0.

@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-TMSSpellDlg::TMSSpellDlg(QWidget* owner, const TServices& services) : TAbsSpellDialog(owner, services) {
+TMSSpellDlg::TMSSpellDlg(QWidget* owner, const TServices& services)
+    : TAbsSpellDialog(owner, services) {
   setObjectName("MSSpellDlg");
   setWindowTitle("Spelling");
   setFont(SpellFormFont(11));
@@ -23,24 +24,23 @@ TMSSpellDlg::TMSSpellDlg(QWidget* owner, const TServices& services) : TAbsSpellD
                    {2, 23, 44, 65, 86, 133, 154}, {20, 19});
   edtWord->setText("edtWord");
   lblReplace->setBuddy(edtWord);
-  lblSuggestions =
-      MakeLabel(this, "Suggestio&ns:", {5, 72, 100, 33}, Qt::AlignLeft | Qt::AlignTop);
+  lblSuggestions = MakeLabel(this, "Suggestio&ns:", {5, 72, 100, 33}, Qt::AlignLeft | Qt::AlignTop);
   lblSuggestions->setBuddy(lstSuggest);
 
   btnSkip = MakeButton(this, "&Ignore", {304, 56, 94, 26}, &TAbsSpellDialog::btnSkipClick,
                        QStyle::SP_ArrowRight);
-  btnSkipAll = MakeButton(this, "I&gnore All", {408, 56, 94, 26},
-                          &TAbsSpellDialog::btnSkipAllClick, QStyle::SP_MediaSeekForward);
+  btnSkipAll = MakeButton(this, "I&gnore All", {408, 56, 94, 26}, &TAbsSpellDialog::btnSkipAllClick,
+                          QStyle::SP_MediaSeekForward);
   btnReplace = MakeButton(this, "&Change", {304, 96, 94, 26}, &TAbsSpellDialog::btnReplaceClick,
                           QStyle::SP_DialogApplyButton);
   btnReplaceAll = MakeButton(this, "&Change All", {408, 96, 94, 26},
                              &TAbsSpellDialog::btnReplaceAllClick, QStyle::SP_DialogYesButton);
   btnAdd = MakeButton(this, "&Add", {304, 136, 94, 26}, &TAbsSpellDialog::btnAddClick,
                       QStyle::SP_FileDialogNewFolder);
-  btnSuggest = MakeButton(this, "&Suggest", {408, 136, 94, 26},
-                          &TAbsSpellDialog::btnSuggestClick, QStyle::SP_MessageBoxQuestion);
-  btnAutoCorrect = MakeButton(this, "AutoCorrect", {8, 208, 97, 26}, nullptr,
-                              QStyle::SP_BrowserReload);
+  btnSuggest = MakeButton(this, "&Suggest", {408, 136, 94, 26}, &TAbsSpellDialog::btnSuggestClick,
+                          QStyle::SP_MessageBoxQuestion);
+  btnAutoCorrect =
+      MakeButton(this, "AutoCorrect", {8, 208, 97, 26}, nullptr, QStyle::SP_BrowserReload);
   btnOptions = MakeButton(this, "&Options...", {112, 208, 89, 26}, nullptr,
                           QStyle::SP_FileDialogDetailedView);
   btnUndo = MakeButton(this, "Undo Last", {208, 208, 89, 26}, nullptr, QStyle::SP_ArrowBack);

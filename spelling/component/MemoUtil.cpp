@@ -39,7 +39,8 @@ std::string ToOemText(const QString& text) {
 QString FromOemText(const std::string& oem) {
   QString text;
   text.reserve(static_cast<qsizetype>(oem.size()));
-  for (const char c : oem) text += QChar(static_cast<char16_t>(Cp437ToUnicode(static_cast<std::uint8_t>(c))));
+  for (const char c : oem)
+    text += QChar(static_cast<char16_t>(Cp437ToUnicode(static_cast<std::uint8_t>(c))));
   return text;
 }
 
@@ -106,8 +107,8 @@ int MemoCaretScreenY(const QPlainTextEdit* memo) {
   const int line = MemoCaretPos(memo).y();
   const QFont font = memo->font();
   const int pixelsPerInch = memo->logicalDpiY();
-  const double height = font.pixelSize() > 0 ? font.pixelSize()
-                                             : font.pointSizeF() * pixelsPerInch / 72.0;
+  const double height =
+      font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * pixelsPerInch / 72.0;
   // Rounded half to even, as the platform's Round does.
   const int lineHeight = static_cast<int>(std::nearbyint(std::abs(height) * pixelsPerInch / 72.0));
   return memo->viewport()->mapToGlobal(QPoint(0, 0)).y() + (line - first) * lineHeight;

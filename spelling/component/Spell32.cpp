@@ -83,9 +83,15 @@ void TSpellDlg::SetDialogStyle(TDialogTypes value) {
   delete FDialog.data();
   FDialogStyle = value;
   switch (value) {
-    case dtWordPerfect: FDialog = new TWPSpellDlg(FOwner, FServices); break;
-    case dtMSWord: FDialog = new TMSSpellDlg(FOwner, FServices); break;
-    case dtWordPro96: FDialog = new TW96SpellDlg(FOwner, FServices); break;
+    case dtWordPerfect:
+      FDialog = new TWPSpellDlg(FOwner, FServices);
+      break;
+    case dtMSWord:
+      FDialog = new TMSSpellDlg(FOwner, FServices);
+      break;
+    case dtWordPro96:
+      FDialog = new TW96SpellDlg(FOwner, FServices);
+      break;
   }
   if (!ShowGlyphs) FDialog->RemoveGlyphs();
   FDialog->setFont(FFont);
@@ -295,9 +301,14 @@ void TSpellDlg::ActOn(int action, TAbsBuffer& buffer, const std::string& word, b
       }
       FDialog->FocusReplacement();
       break;
-    case saSkipAll: IgnoreAllList << AsciiLower(text); break;
-    case saClose: HideDialog(); break;
-    default: break;
+    case saSkipAll:
+      IgnoreAllList << AsciiLower(text);
+      break;
+    case saClose:
+      HideDialog();
+      break;
+    default:
+      break;
   }
 }
 
@@ -440,8 +451,8 @@ int TSpellDlg::CheckAllEdits(QWidget* owner, bool showMessage) {
   FreeDictionary();
   if (showMessage && result != 2)
     FServices.Boxes->MessageDlg(
-        Table(result == 0 ? NoErrorsMessages : CompletedMessages, FLabelLanguage),
-        mtInformation, mbOK);
+        Table(result == 0 ? NoErrorsMessages : CompletedMessages, FLabelLanguage), mtInformation,
+        mbOK);
   return result;
 }
 

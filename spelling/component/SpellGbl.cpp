@@ -3,21 +3,21 @@
 // Order of every row: English, Spanish, British, Italian, French, German, Dutch.
 // The texts are the product's own, odd spellings included.
 
-const TLanguageTexts NotFoundLabels = {"Not found:",      "No se encontró:", "Not found:",
-                                       "Non trovata",     "Pas dans le dic", "Nicht Gefunden",
-                                       "Niet gevonden:"};
-const TLanguageTexts WordFoundLabels = {"Word found:", "Se encontró:",    "Word found:",
-                                        "Parola trovata", "Mot trouvé", "Gefundenes Wort",
-                                        "Gevonden:"};
+const TLanguageTexts NotFoundLabels = {
+    "Not found:",      "No se encontró:", "Not found:",    "Non trovata",
+    "Pas dans le dic", "Nicht Gefunden",  "Niet gevonden:"};
+const TLanguageTexts WordFoundLabels = {
+    "Word found:", "Se encontró:",    "Word found:", "Parola trovata",
+    "Mot trouvé",  "Gefundenes Wort", "Gevonden:"};
 const TLanguageTexts AddWordPrompts = {
-    "Add \"%s\" to dictionary?",        "¿Quiere añadir \"%s\" al diccion",
-    "Add \"%s\" to dictionary?",        "¿Quiere añadir \"%s\" al diccion",
-    "Ajouter \"%s\" au dictionaire?",   "\"%s\" in Wörterbuch einfügen?",
+    "Add \"%s\" to dictionary?",      "¿Quiere añadir \"%s\" al diccion",
+    "Add \"%s\" to dictionary?",      "¿Quiere añadir \"%s\" al diccion",
+    "Ajouter \"%s\" au dictionaire?", "\"%s\" in Wörterbuch einfügen?",
     "Add \"%s\" to dictionary?"};
 const TLanguageTexts AlreadyAddedMessages = {
-    "\"%s\" already in dictionary.",    "\"%s\" ya está en el diccionario",
-    "\"%s\" already in dictionary.",    "\"%s\" ya esta en el diccionario",
-    "\"%s\" déjà dans le dictionare.",  "\"%s\" ist schon im Wörterbuch",
+    "\"%s\" already in dictionary.",   "\"%s\" ya está en el diccionario",
+    "\"%s\" already in dictionary.",   "\"%s\" ya esta en el diccionario",
+    "\"%s\" déjà dans le dictionare.", "\"%s\" ist schon im Wörterbuch",
     "\"%s\" already in dictionary."};
 const TLanguageTexts NoErrorsMessages = {
     "No errors found. Spell checking complete...",
@@ -37,17 +37,17 @@ const TLanguageTexts CompletedMessages = {"Spell checking complete.",
 const TLanguageTexts LanguageNames = {"English", "Spanish", "British", "Italian",
                                       "French",  "German",  "Dutch"};
 
-const TLanguageTexts DialogCaptions = {"Spell Checker",         "Verificación de Ortografía.",
-                                       "Spell Checker",         "Controllo Ortografico",
-                                       "Vérification de l'orthographe", "Rechtschreibprüfung",
-                                       "Spellingcontrole"};
+const TLanguageTexts DialogCaptions = {
+    "Spell Checker",         "Verificación de Ortografía.",   "Spell Checker",
+    "Controllo Ortografico", "Vérification de l'orthographe", "Rechtschreibprüfung",
+    "Spellingcontrole"};
 
 const TWPLabelRow WPLabels = {
     {"Found:", "Encontrado", "Found", "Trovato", "Dans le dictionaire", "Gefunden", "Gevonden"},
     {"Replace &With:", "Reemplazar Con", "Replace &With", "Modifica", "Remplacer par",
      "Ersetze &Mit", "Vervangen door"},
-    {"Sugg&estions:", "Sugerencias", "Sugg&estions", "Suggerimenti", "Sugg&estions",
-     "&Vorschläge", "Suggesties"},
+    {"Sugg&estions:", "Sugerencias", "Sugg&estions", "Suggerimenti", "Sugg&estions", "&Vorschläge",
+     "Suggesties"},
     {"&Replace", "Reemplazar", "&Replace", "Sostituisci", "&Remplacer", "&Ersetze", "Vervang"},
     {"&Add", "Añadir", "&Add", "Aggiungi", "&Ahouter", "E&infügen", "Toevoegen"},
     {"Skip &Once", "Saltar", "Skip &Once", "Salta", "&Ignorer", "Ü&berspringe", "Negeer"},
@@ -60,8 +60,8 @@ const TWPLabelRow WPLabels = {
 const TMSLabelRow MSLabels = {
     {"In Dictionary:", "Encontrado:", "In Dictionary:", "Trovato:", "Dans le dictionaire:",
      "Im Wörterbuch:", "In woordenboek:"},
-    {"Change &To:", "Reemplazar Con:", "Change &To:", "Modifica:", "Remplacar &Par:",
-     "Ä&ndere in:", "Vervangen door:"},
+    {"Change &To:", "Reemplazar Con:", "Change &To:", "Modifica:", "Remplacar &Par:", "Ä&ndere in:",
+     "Vervangen door:"},
     {"Suggestio&ns:", "Sugerencias:", "Suggestio&ns:", "Suggerimenti:", "Suggestio&ns:",
      "&Vorschläge:", "Suggesties:"},
     {"&Change", "Cambiar", "&Change", "Sostituisci", "&Remplacar", "Än&dern", "Vervang"},
@@ -71,8 +71,7 @@ const TMSLabelRow MSLabels = {
     {"&Ignore", "Saltar", "Skip &Once", "Salta", "&Ignorer", "&Ignorieren", "Negeer"},
     {"I&gnore All", "Ignorar", "Skip &Always", "Salta Tutti", "I&gnorer toujours",
      "Immer I&gnorieren", "Totaal negeren"},
-    {"&Suggest", "Sugerir", "&Suggest", "Suggerisci", "&Suggérer", "&Schlage Vor",
-     "Voorstellen"},
+    {"&Suggest", "Sugerir", "&Suggest", "Suggerisci", "&Suggérer", "&Schlage Vor", "Voorstellen"},
     {"Cancel", "Cerrar", "Cancel", "Cancella", "Annnuler", "Schließen", "Annuleren"},
     {"AutoCorrect", "Corregir", "AutoCorrect", "Correzione Automatic", "AutoCorrection",
      "AutoKorrigieren", "AutoCorrectie"},
@@ -83,12 +82,12 @@ const TMSLabelRow MSLabels = {
 };
 
 const TW96LabelRow W96Labels = {
-    {"Spell Check", "Verificar", "Spell Check", "Verificar", "Vérification",
-     "Rechtschreibprüfung", "Spellingcontrole"},
-    {"Word Found:", "Encontrado", "Word Found:", "Trovato", "Mot Trouve:", "Gefundenes Wort:",
-     "Gevonden:"},
-    {"Word in Question:", "No Encontrado", "Word in Question:", "Non Trovato", "Mot:",
-     "Fragliches Wor:", "Niet gevonden:"},
+    {"Spell Check", "Verificar", "Spell Check", "Verificar", "Vérification", "Rechtschreibprüfung",
+     "Spellingcontrole"},
+    {"Word Found:", "Encontrado", "Word Found:", "Trovato",
+     "Mot Trouve:", "Gefundenes Wort:", "Gevonden:"},
+    {"Word in Question:", "No Encontrado", "Word in Question:", "Non Trovato",
+     "Mot:", "Fragliches Wor:", "Niet gevonden:"},
     {"&Replace", "Cambiar", "&Replace", "Sostituisci", "&Remplacar", "&Ersetze", "Vervang"},
     {"Replace All", "Cambiarlos", "Replace All", "Sostituisci Tutti", "Remplacar &Par",
      "&Immer Ersetze", "Volledig vervangen"},

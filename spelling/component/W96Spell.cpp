@@ -9,7 +9,8 @@
 
 #include "DictionaryAccess.h"
 
-TW96SpellDlg::TW96SpellDlg(QWidget* owner, const TServices& services) : TAbsSpellDialog(owner, services) {
+TW96SpellDlg::TW96SpellDlg(QWidget* owner, const TServices& services)
+    : TAbsSpellDialog(owner, services) {
   setObjectName("W96SpellDlg");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setWindowTitle("Spelling");
@@ -45,12 +46,12 @@ TW96SpellDlg::TW96SpellDlg(QWidget* owner, const TServices& services) : TAbsSpel
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   btnReplaceAll = MakeButton(Panel1, "Replace All", {314, 16, 89, 26},
                              &TAbsSpellDialog::btnReplaceAllClick, QStyle::SP_DialogYesButton);
-  btnReplace = MakeButton(Panel1, "&Replace", {407, 16, 89, 26},
-                          &TAbsSpellDialog::btnReplaceClick, QStyle::SP_DialogApplyButton);
+  btnReplace = MakeButton(Panel1, "&Replace", {407, 16, 89, 26}, &TAbsSpellDialog::btnReplaceClick,
+                          QStyle::SP_DialogApplyButton);
   btnAdd = MakeButton(Panel1, "&Add", {509, 16, 113, 26}, &TAbsSpellDialog::btnAddClick,
                       QStyle::SP_FileDialogNewFolder);
-  btnSkipAll = MakeButton(Panel1, "S&kip All", {314, 45, 89, 26},
-                          &TAbsSpellDialog::btnSkipAllClick, QStyle::SP_MediaSeekForward);
+  btnSkipAll = MakeButton(Panel1, "S&kip All", {314, 45, 89, 26}, &TAbsSpellDialog::btnSkipAllClick,
+                          QStyle::SP_MediaSeekForward);
   btnSkip = MakeButton(Panel1, "Skip &Once", {407, 45, 89, 26}, &TAbsSpellDialog::btnSkipClick,
                        QStyle::SP_ArrowRight);
   btnClose = MakeButton(Panel1, "Close", {509, 45, 113, 26}, &TAbsSpellDialog::btnCloseClick,

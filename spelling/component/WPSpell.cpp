@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-TWPSpellDlg::TWPSpellDlg(QWidget* owner, const TServices& services) : TAbsSpellDialog(owner, services) {
+TWPSpellDlg::TWPSpellDlg(QWidget* owner, const TServices& services)
+    : TAbsSpellDialog(owner, services) {
   setObjectName("WPSpellDlg");
   setWindowTitle("Spell Checker");
   setFont(SpellFormFont(14));
@@ -27,16 +28,16 @@ TWPSpellDlg::TWPSpellDlg(QWidget* owner, const TServices& services) : TAbsSpellD
   connect(lstSuggest, &TNewListBox::Click, this, &TWPSpellDlg::lstSuggestClick);
   connect(lstSuggest, &TNewListBox::Enter, this, &TWPSpellDlg::lstSuggestEnter);
 
-  btnReplace = MakeButton(this, "&Replace", {374, 30, 120, 32},
-                          &TAbsSpellDialog::btnReplaceClick, QStyle::SP_DialogApplyButton);
+  btnReplace = MakeButton(this, "&Replace", {374, 30, 120, 32}, &TAbsSpellDialog::btnReplaceClick,
+                          QStyle::SP_DialogApplyButton);
   btnAdd = MakeButton(this, "&Add", {374, 69, 120, 32}, &TAbsSpellDialog::btnAddClick,
                       QStyle::SP_FileDialogNewFolder);
   btnSkip = MakeButton(this, "Skip &Once", {374, 108, 120, 32}, &TAbsSpellDialog::btnSkipClick,
                        QStyle::SP_ArrowRight);
   btnSkipAll = MakeButton(this, "Skip A&lways", {374, 148, 120, 32},
                           &TAbsSpellDialog::btnSkipAllClick, QStyle::SP_MediaSeekForward);
-  btnSuggest = MakeButton(this, "&Suggest", {374, 187, 120, 32},
-                          &TAbsSpellDialog::btnSuggestClick, QStyle::SP_MessageBoxQuestion);
+  btnSuggest = MakeButton(this, "&Suggest", {374, 187, 120, 32}, &TAbsSpellDialog::btnSuggestClick,
+                          QStyle::SP_MessageBoxQuestion);
   btnClose = MakeButton(this, "Close", {374, 226, 120, 32}, &TAbsSpellDialog::btnCloseClick,
                         QStyle::SP_DialogCloseButton);
   for (QLabel* label : {lblFound, lblReplace, lblSuggestions}) label->setFont(SpellFormFont(13));

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "DCTBuilder.h"
 #include "answered_dialogs.h"
 #include "doubles.h"
 #include "kelvo98u1.h"
@@ -33,6 +36,13 @@ class TMainWindowTest : public ::testing::Test {
     Services.Screen = &Screen;
     Services.Launcher = &Launcher;
     Services.FileDialogs = &FileDialogs;
+    // The English dictionary is beside the executable, as it ships.
+    InstallDictionary("ENGLISH.DCT", {"the", "text", "is", "here"});
+  }
+
+  // A dictionary built by the project's builder from `words`, in the program folder.
+  void InstallDictionary(const QString& name, const std::vector<std::string>& words) {
+    WriteFileBytes((ExeFolder + name).toStdString(), BuildDictionary(words));
   }
 
   void TearDown() override {
