@@ -160,7 +160,7 @@ TRegDocument TRegDocument::Parse(const QByteArray& bytes, QStringList* problems)
     note(QStringLiteral("The file is not valid UTF-8; unreadable bytes were replaced."));
   QStringList lines = text.split('\n');
   for (auto& l : lines) {
-    if (l.endsWith('\r')) l.chop(1);
+    while (l.endsWith('\r')) l.chop(1);
   }
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
 
@@ -224,9 +224,13 @@ TRegDocument TRegDocument::Parse(const QByteArray& bytes, QStringList* problems)
       ignored(lineNo, line, QStringLiteral("value deletions are not supported"));
       continue;
     } else {
-      // Hexadecimal data may go on over lines that end with a backslash.
-      while (data.endsWith('\\') && i + 1 < lines.size()) data += '\n' + lines[++i];
-      understood = data.startsWith(kHex1) ? DecodeHexString(data, entry.Data) : IsTypedData(data);
+      // Hexadecimal data may go on over lines that end with a backslash; a line
+      // that cannot continue it (a key, a value) is left to be read on its own.
+      static const QRegularExpression kMore(QStringLiteral("^[0-9a-fA-F,\\s\\\\]*$"));
+      while (data.endsWith('\\') && i + 1 < lines.size() && kMore.match(lines[i + 1]).hasMatch())
+        data += '\n' + lines[++i];
+      understood = !data.endsWith('\\') &&
+                   (data.startsWith(kHex1) ? DecodeHexString(data, entry.Data) : IsTypedData(data));
       if (!data.startsWith(kHex1)) {
         entry.Kind = TRegEntry::ekTyped;
         entry.Data = data;

@@ -204,6 +204,14 @@ TEST_F(RegIniFile, DamagedFileKeepsWhatIsReadableAndTheNextWriteRewritesItWhole)
   EXPECT_TRUE(TRegIniFile(kOstrel).Problems().isEmpty());
 }
 
+TEST_F(RegIniFile, UnfinishedHexValueDoesNotSwallowTheNextKey) {
+  WriteStore(kHeader + kKey + "\"Blob\"=hex:01,02,\\\n" +
+             "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98\\MRUFiles]\n\"F0\"=\"/a\"\n");
+  const TRegIniFile store(kOstrel);
+  EXPECT_EQ(store.ReadSectionValues("Kelvo98\\MRUFiles"), QStringList({"F0=/a"}));
+  EXPECT_TRUE(store.Problems().join('\n').contains("Blob"));
+}
+
 TEST_F(RegIniFile, MissingHeaderIsNotedAndTheRestIsRead) {
   WriteStore(kKey + "\"Height\"=\"1\"\n");
   const TRegIniFile store(kOstrel);
