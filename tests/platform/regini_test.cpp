@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "temporary_config.h"
+
 namespace {
 
 const QString kOstrel = QStringLiteral("Software\\Ostrel");
@@ -21,16 +23,11 @@ const QByteArray kKey = "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n";
 
 class RegIniFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(FDir.isValid());
-    FOldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", FDir.path().toLocal8Bit());
-  }
-  void TearDown() override { qputenv("XDG_CONFIG_HOME", FOldConfig); }
+  void SetUp() override { ASSERT_TRUE(FConfig.IsValid()); }
 
-  QString StorePath() const { return FDir.path() + "/kelvo98/HKEY_CURRENT_USER.reg"; }
+  QString StorePath() const { return FConfig.Path() + "/kelvo98/HKEY_CURRENT_USER.reg"; }
   void WriteStore(const QByteArray& bytes) const {
-    ASSERT_TRUE(QDir().mkpath(FDir.path() + "/kelvo98"));
+    ASSERT_TRUE(QDir().mkpath(FConfig.Path() + "/kelvo98"));
     QFile f(StorePath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
@@ -40,8 +37,7 @@ class RegIniFile : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
-  QTemporaryDir FDir;
-  QByteArray FOldConfig;
+  TTemporaryConfig FConfig;
 };
 
 TEST_F(RegIniFile, StoreFileFollowsXdgConfigHomeElseHome) {
@@ -269,11 +265,11 @@ TEST_F(RegIniFile, FailedWriteThrowsTheSystemTextAndLeavesTheOldFile) {
          if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(91);
        }},
   };
-  QFile::setPermissions(FDir.path(),
-                        QFile::permissions(FDir.path()) | QFile::ExeOther | QFile::ReadOther);
+  QFile::setPermissions(FConfig.Path(),
+                        QFile::permissions(FConfig.Path()) | QFile::ExeOther | QFile::ReadOther);
   for (const auto& c : cases) {
     const bool readOnly = std::string(c.Name) == "read-only folder";
-    QFile::setPermissions(FDir.path() + "/kelvo98",
+    QFile::setPermissions(FConfig.Path() + "/kelvo98",
                           QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
                               (readOnly ? QFile::Permissions() : QFile::WriteOwner));
     QProcess p;
@@ -282,11 +278,11 @@ TEST_F(RegIniFile, FailedWriteThrowsTheSystemTextAndLeavesTheOldFile) {
     EXPECT_EQ(p.exitCode(), 3) << c.Name;
     EXPECT_TRUE(p.readAllStandardError().contains(c.Expected)) << c.Name;
     EXPECT_EQ(ReadStore(), old) << c.Name;
-    EXPECT_EQ(QDir(FDir.path() + "/kelvo98").entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(FConfig.Path() + "/kelvo98").entryList(QDir::Files | QDir::Hidden),
               QStringList({"HKEY_CURRENT_USER.reg"}))
         << c.Name;
   }
-  QFile::setPermissions(FDir.path() + "/kelvo98",
+  QFile::setPermissions(FConfig.Path() + "/kelvo98",
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "regini.h"
+#include "temporary_config.h"
 
 namespace {
 
@@ -19,15 +20,12 @@ const QStringList kBareFileMenu = {"Print Set&up...", "-", "&Quit && Save", "E&x
 class MRUFileList : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(FDir.isValid());
-    FOldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", FDir.path().toLocal8Bit());
+    ASSERT_TRUE(FConfig.IsValid());
     FFileMenu.addAction("Print Set&up...");
     FQuitSeparator = FFileMenu.addSeparator();
     FFileMenu.addAction("&Quit && Save");
     FFileMenu.addAction("E&xit");
   }
-  void TearDown() override { qputenv("XDG_CONFIG_HOME", FOldConfig); }
 
   // Set up as the main window sets up its instance.
   std::unique_ptr<TMRUFileList> MainWindowList() {
@@ -64,11 +62,10 @@ class MRUFileList : public ::testing::Test {
     return nullptr;
   }
 
-  QString File(const QString& name) const { return FDir.path() + '/' + name; }
+  QString File(const QString& name) const { return FConfig.Path() + '/' + name; }
   void Touch(const QString& name) const { QFile(File(name)).open(QIODevice::WriteOnly); }
 
-  QTemporaryDir FDir;
-  QByteArray FOldConfig;
+  TTemporaryConfig FConfig;
   QMenu FFileMenu;
   QAction* FQuitSeparator = nullptr;
 };
@@ -207,7 +204,7 @@ TEST_F(MRUFileList, ClickKeepsTheEntryWhenRemoveOnClickIsOff) {
 
 TEST_F(MRUFileList, LoadsEveryStoredPathInTheOrderOfTheirNumbers) {
   // As a hand edit might leave it: F10 and F11 first, an empty value, a gap in the numbers.
-  QDir().mkpath(FDir.path() + "/kelvo98");
+  QDir().mkpath(FConfig.Path() + "/kelvo98");
   QFile store(TRegIniFile::StoreFilePath());
   ASSERT_TRUE(store.open(QIODevice::WriteOnly));
   QByteArray text =
