@@ -94,6 +94,7 @@ void TMainKelvo98::CreateControls() {
 void TMainKelvo98::SetupCommands() {
   SetupDocuments();
   SetupDictionaryMenu();
+  SetupPrinting();
 }
 
 bool TMainKelvo98::event(QEvent* event) {

@@ -18,6 +18,7 @@ class QStatusBar;
 class QToolButton;
 class QWidget;
 class TRichEdit;
+class TAbortPrint98;
 class TSplash98;
 
 // The main window. Declared once here; its handlers live in the file of their
@@ -207,7 +208,17 @@ class TMainKelvo98 : public QMainWindow {
   // after start-up ask for a restart.
   void SelectDictionary(int index);
 
-  // --- Printing -----------------------------------------------------------------------
+  // --- Printing (printing/printcommands.cpp) -----------------------------------------
+  // The printing-in-progress window, made once in SetupPrinting; owned by this window.
+  TAbortPrint98* AbortPrint98 = nullptr;
+  // The formatted print; `withDialog` shows the print dialog first (Ctrl+P).
+  void mnuPrintClick(bool withDialog);
+  void SpeedButtonPrintClick();
+  void mnuPrintQuickClick();
+  void mnuPrintSelectedClick();
+  void EjectPrinterPage1Click();
+  void mnuPrintSetupClick();
+  void SetupPrinting();
 
   const TServices& Services() const { return FServices; }
 

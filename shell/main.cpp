@@ -10,6 +10,8 @@
 #include "launcher.h"
 #include "launchoptions.h"
 #include "messages.h"
+#include "printdialogs.h"
+#include "printer.h"
 #include "screen.h"
 #include "clock.h"
 
@@ -45,6 +47,8 @@ int main(int argc, char* argv[]) {
   TQtScreen screen;
   TProcessLauncher launcher;
   TQtFileDialogs fileDialogs;
+  TQtPrinter printer;
+  TQtPrintDialogs printDialogs(printer);
 
   TServices services;
   services.Application = &application;
@@ -53,6 +57,8 @@ int main(int argc, char* argv[]) {
   services.Screen = &screen;
   services.Launcher = &launcher;
   services.FileDialogs = &fileDialogs;
+  services.Printer = &printer;
+  services.PrintDialogs = &printDialogs;
 
   auto splash = std::make_unique<TSplash98>(application.Title());
   TMainKelvo98 mainForm(services, launch, splash.get());

@@ -11,10 +11,12 @@
 
 #include "DCTBuilder.h"
 #include "answered_dialogs.h"
+#include "answered_print_dialogs.h"
 #include "doubles.h"
 #include "kelvo98u1.h"
 #include "launchoptions.h"
 #include "recorded_boxes.h"
+#include "recording_printer.h"
 #include "regini.h"
 
 // A main window in a temporary program folder with a temporary settings
@@ -36,6 +38,8 @@ class TMainWindowTest : public ::testing::Test {
     Services.Screen = &Screen;
     Services.Launcher = &Launcher;
     Services.FileDialogs = &FileDialogs;
+    Services.Printer = &Printer;
+    Services.PrintDialogs = &PrintDialogs;
     // The English dictionary is beside the executable, as it ships.
     InstallDictionary("ENGLISH.DCT", {"the", "text", "is", "here"});
   }
@@ -101,6 +105,8 @@ class TMainWindowTest : public ::testing::Test {
   TFixedScreen Screen;
   TRecordedLauncher Launcher;
   TAnsweredFileDialogs FileDialogs;
+  TRecordingPrinter Printer;
+  TAnsweredPrintDialogs PrintDialogs;
   TServices Services;
   std::unique_ptr<TMainKelvo98> Window;
 };
