@@ -95,6 +95,10 @@ void TMainKelvo98::SetupCommands() {
   SetupDocuments();
   SetupDictionaryMenu();
   SetupPrinting();
+  SetupFindReplace();
+  SetupDisplay();
+  SetupTools();
+  SetupHelp();
 }
 
 bool TMainKelvo98::event(QEvent* event) {

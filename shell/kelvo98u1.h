@@ -11,6 +11,8 @@
 #include "services.h"
 
 class QAction;
+class QColor;
+class QFont;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -20,6 +22,9 @@ class QWidget;
 class TRichEdit;
 class TAbortPrint98;
 class TSplash98;
+class TFindDialog;
+class TReplaceDialog;
+class TAbtKelvo98;
 
 // The main window. Declared once here; its handlers live in the file of their
 // concern (shell/ for start-up, settings and documents, commands/ for the menu
@@ -182,10 +187,51 @@ class TMainKelvo98 : public QMainWindow {
   // --- Recent files -----------------------------------------------------------------
 
   // --- Find and replace ---------------------------------------------------------------
+  // Where the next search of a dialog begins, and the text of its last
+  // successful search (empty after a search that reached the end).
+  struct TSearchState {
+    int Position = 0;
+    QString LastText;
+  };
+  TFindDialog* FindDialog1 = nullptr;  // modeless, owned by the window
+  TReplaceDialog* ReplaceDialog1 = nullptr;
+  TSearchState FindState, ReplaceState;
+  void mnuFindClick();
+  void mnuReplaceClick();
+  void FindDialog1Find();
+  void ReplaceDialog1Find();
+  void ReplaceDialog1Replace();
+  // One forward search from state.Position to the end of the text; `options`
+  // are the dialog's (TFindOptions: match case, whole word).
+  void SearchMemo(const QString& text, unsigned options, TSearchState& state);
+  void SetupFindReplace();
 
   // --- Display settings ---------------------------------------------------------------
+  void mnuFontClick();
+  // The font dialog's Apply, while it is still open.
+  void FontDialog1Apply(const QFont& font, const QColor& color);
+  void mnuBackcolorClick();
+  void SpeedButtonColorClick();
+  void mnuColorHintsClick();
+  // The item's check mark has flipped as it was chosen.
+  void mnuToolbarClick();
+  void mnuStatusbarClick();
+  void SetupDisplay();
 
   // --- External tools, help and about -------------------------------------------------
+  QString DialerPath;  // empty unless the start-up found a dialer
+  // Start-up step 8.15: the dialer search, after FDialerSetting has been read.
+  void SearchDialer();
+  void mnuDialerClick();
+  void mnuExplorerClick();
+  void mnuContentsClick();
+  void Help1Click();
+  void SearchforHelpOn1Click();
+  void HowtouseHelp1Click();
+  void mnuAboutClick();
+  TAbtKelvo98* AbtKelvo98 = nullptr;  // created with the window, owned by it
+  void SetupTools();
+  void SetupHelp();
 
   // --- Spell check and dictionaries ---------------------------------------------------
   // The spell checker, created with the window and owned by it (commands/dictionary.cpp).

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "application.h"
+#include "helpengine.h"
 #include "kelvo98u1.h"
 #include "kelvo98u5.h"
 #include "messages.h"
@@ -180,6 +181,7 @@ void TMainKelvo98::FormClose() {
     FServices.Boxes->MessageDlg(QStringLiteral("Error writing to Registry."), mtWarning, mbOK);
   }
   // 10. Help: Application.HelpCommand(HELP_QUIT, 0).
+  FServices.Help->HelpCommand(FServices.Application->HelpFile(), HELP_QUIT, 0);
   FServices.Application->ProcessMessages();
   hide();
   FServices.Application->ProcessMessages();

@@ -4,7 +4,10 @@
 #include <QTextStream>
 
 #include "application.h"
+#include "colordialog.h"
 #include "filedialogs.h"
+#include "fontdialog.h"
+#include "helpengine.h"
 #include "kelvo98u1.h"
 #include "kelvo98u5.h"
 #include "launcher.h"
@@ -49,6 +52,9 @@ int main(int argc, char* argv[]) {
   TQtFileDialogs fileDialogs;
   TQtPrinter printer;
   TQtPrintDialogs printDialogs(printer);
+  TQtFontDialogs fontDialogs;
+  TQtColorDialogs colorDialogs;
+  TViewerHelpEngine help(boxes);
 
   TServices services;
   services.Application = &application;
@@ -59,6 +65,9 @@ int main(int argc, char* argv[]) {
   services.FileDialogs = &fileDialogs;
   services.Printer = &printer;
   services.PrintDialogs = &printDialogs;
+  services.FontDialogs = &fontDialogs;
+  services.ColorDialogs = &colorDialogs;
+  services.Help = &help;
 
   auto splash = std::make_unique<TSplash98>(application.Title());
   TMainKelvo98 mainForm(services, launch, splash.get());

@@ -105,6 +105,7 @@ void TMainKelvo98::ReadSettings() {
 
   // 8.15 External tools: the dialer search, with the Dialer setting.
   FDialerSetting = store.ReadString(kSection, QStringLiteral("Dialer"), QString());
+  SearchDialer();
 
   // A damaged store file: what was ignored is told once; the defaults stand in.
   const QStringList problems = store.Problems();

@@ -12,11 +12,13 @@
 #include "DCTBuilder.h"
 #include "answered_dialogs.h"
 #include "answered_print_dialogs.h"
+#include "answered_style_dialogs.h"
 #include "doubles.h"
 #include "kelvo98u1.h"
 #include "launchoptions.h"
 #include "recorded_boxes.h"
 #include "recording_printer.h"
+#include "recorded_help.h"
 #include "regini.h"
 
 // A main window in a temporary program folder with a temporary settings
@@ -40,6 +42,9 @@ class TMainWindowTest : public ::testing::Test {
     Services.FileDialogs = &FileDialogs;
     Services.Printer = &Printer;
     Services.PrintDialogs = &PrintDialogs;
+    Services.FontDialogs = &FontDialogs;
+    Services.ColorDialogs = &ColorDialogs;
+    Services.Help = &Help;
     // The English dictionary is beside the executable, as it ships.
     InstallDictionary("ENGLISH.DCT", {"the", "text", "is", "here"});
   }
@@ -107,6 +112,9 @@ class TMainWindowTest : public ::testing::Test {
   TAnsweredFileDialogs FileDialogs;
   TRecordingPrinter Printer;
   TAnsweredPrintDialogs PrintDialogs;
+  TAnsweredFontDialogs FontDialogs;
+  TAnsweredColorDialogs ColorDialogs;
+  TRecordedHelp Help;
   TServices Services;
   std::unique_ptr<TMainKelvo98> Window;
 };
