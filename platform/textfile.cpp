@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
 
 #include "CodePages.h"
 
@@ -31,10 +32,15 @@ bool DecodeUtf8Exactly(const QByteArray& bytes, QString& text) {
 }
 
 QString DecodeWindows1252(const QByteArray& bytes) {
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+      t[b] = static_cast<char16_t>(Cp1252ToUnicode(static_cast<std::uint8_t>(b)));
+    return t;
+  }();
   QString text(bytes.size(), Qt::Uninitialized);
   QChar* out = text.data();
-  for (const char byte : bytes)
-    *out++ = QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<std::uint8_t>(byte))));
+  for (const char byte : bytes) *out++ = QChar(table[static_cast<std::uint8_t>(byte)]);
   return text;
 }
 
@@ -46,23 +52,33 @@ QString DecodeWindows1252(const QByteArray& bytes) {
 // mixed styles is saved back unchanged instead of being silently unified.
 QString NormaliseLineBreaks(QString text, QString& lineBreak) {
   lineBreak = QStringLiteral("\n");
-  qsizetype lf = text.indexOf(u'\n');
-  if (lf < 0) {
-    if (!text.contains(u'\r')) return text;
-    lineBreak = QStringLiteral("\r");
+  if (!text.contains(u'\n')) {
+    if (text.contains(u'\r')) lineBreak = QStringLiteral("\r");
     return text.replace(u'\r', u'\n');
   }
-  for (; lf >= 0; lf = text.indexOf(u'\n', lf + 1))
-    if (lf == 0 || text.at(lf - 1) != u'\r') return text;
+  const QStringView view(text);
+  for (qsizetype i = 0; i < view.size(); ++i)
+    if (view[i] == u'\n' && (i == 0 || view[i - 1] != u'\r')) return text;
   lineBreak = QStringLiteral("\r\n");
-  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // In place: each "\n" overwrites the "\r" copied just before it.
+  QChar* const begin = text.data();
+  QChar* out = begin;
+  for (const QChar* in = begin; in != begin + text.size(); ++in) {
+    if (*in == u'\n') --out;
+    *out++ = *in;
+  }
+  text.truncate(out - begin);
+  return text;
 }
+
+// The Windows-1252 byte of `ch`, or -1; ASCII without the table look-up.
+int ByteOf(QChar ch) { return ch.unicode() < 0x80 ? ch.unicode() : UnicodeToCp1252(ch.unicode()); }
 
 QByteArray EncodeWindows1252(const QString& text, const QString& path) {
   QByteArray bytes(text.size(), Qt::Uninitialized);
   char* out = bytes.data();
   for (const QChar ch : text) {
-    const int byte = UnicodeToCp1252(ch.unicode());
+    const int byte = ByteOf(ch);
     if (byte < 0)
       Fail(QStringLiteral("Cannot write"), path,
            QStringLiteral("the character U+%1 has no Windows-1252 byte")
@@ -107,7 +123,7 @@ QString ReadTextFile(const QString& path, TTextFormat& format) {
 
 bool FitsWindows1252(const QString& text) {
   for (const QChar ch : text)
-    if (UnicodeToCp1252(ch.unicode()) < 0) return false;
+    if (ByteOf(ch) < 0) return false;
   return true;
 }
 
