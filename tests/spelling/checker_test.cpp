@@ -1,0 +1,233 @@
+#include <QDir>
+#include <QLabel>
+
+#include "LexDCTD3.h"
+#include "spell_fixture.h"
+
+namespace {
+
+using A = TAbsSpellDialog;
+using SpellCheck = TSpellTest;
+
+const QString kNoErrors = "No errors found. Spell checking complete...";
+const QString kCompleted = "Spell checking complete.";
+
+TEST_F(SpellCheck, KnownWordsNumbersAndSingleLettersPassWithoutTheDialog) {
+  Memo->setPlainText("The text is here: x 2024 <zork>a</zork> words");
+  Memo->SetSelStart(4);
+  Memo->SetSelLength(4);
+  EXPECT_EQ(Check({}), 0);
+  EXPECT_TRUE(Presented.isEmpty());
+  EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtInformation);
+  EXPECT_TRUE(Spell->Dialog()->isHidden());
+  EXPECT_EQ(Memo->SelStart(), 4);
+  EXPECT_EQ(Memo->SelLength(), 4);
+  EXPECT_FALSE(Memo->Modified());
+}
+
+TEST_F(SpellCheck, EmptyTextEndsAtOnceWithNoErrors) {
+  EXPECT_EQ(Check("", {}), 0);
+  EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
+}
+
+TEST_F(SpellCheck, ReplaceWritesTheWordAndScanningGoesOnAfterIt) {
+  Memo->setPlainText("teh text teh end");
+  Memo->SetSelStart(13);
+  EXPECT_EQ(Check({Type("the", &A::btnReplaceClick), Type("there", &A::btnReplaceClick),
+                   Press(&A::btnSkipClick)}),
+            1);
+  EXPECT_EQ(Presented, QStringList({"teh", "teh", "end"}));
+  EXPECT_EQ(Memo->GetTextBuf(), "the text there end");
+  EXPECT_TRUE(Memo->Modified());
+  EXPECT_EQ(Boxes.Texts(), QStringList{kCompleted});
+  // The selection comes back by position, not by following the text.
+  EXPECT_EQ(Memo->SelStart(), 13);
+  EXPECT_EQ(Memo->SelLength(), 0);
+}
+
+TEST_F(SpellCheck, ReplacingWithTheWordUnchangedStillCountsAsACorrection) {
+  EXPECT_EQ(Check("zork", {Type("ZORK", &A::btnReplaceClick)}), 1);
+  EXPECT_EQ(Memo->GetTextBuf(), "zork");
+  EXPECT_FALSE(Memo->Modified());
+  EXPECT_EQ(Boxes.Texts(), QStringList{kCompleted});
+}
+
+TEST_F(SpellCheck, AnEmptyReplacementDeletesTheWord) {
+  EXPECT_EQ(Check("a zork word", {Type("", &A::btnReplaceClick)}), 1);
+  EXPECT_EQ(Memo->GetTextBuf(), "a  word");
+}
+
+TEST_F(SpellCheck, ReplaceAllReplacesLaterOccurrencesInAnyCaseSilently) {
+  EXPECT_EQ(Check("teh and Teh and TEH", {Type("the", &A::btnReplaceAllClick)}), 1);
+  EXPECT_EQ(Presented, QStringList{"teh"});
+  EXPECT_EQ(Memo->GetTextBuf(), "the and the and the");
+  // The list lives with the component: the next check replaces without asking.
+  EXPECT_EQ(Check("Teh end", {Press(&A::btnSkipClick)}), 0);
+  EXPECT_EQ(Memo->GetTextBuf(), "the end");
+  EXPECT_EQ(Presented, QStringList{"end"});
+}
+
+TEST_F(SpellCheck, ReplaceAllWithAnEmptyFieldDeletesEveryOccurrence) {
+  EXPECT_EQ(Check("zork is zork", {Type("", &A::btnReplaceAllClick)}), 1);
+  EXPECT_EQ(Memo->GetTextBuf(), " is ");
+}
+
+TEST_F(SpellCheck, SkipAllHoldsInEveryLetterCaseAndInLaterChecks) {
+  EXPECT_EQ(Check("zork ZORK", {Press(&A::btnSkipAllClick)}), 0);
+  EXPECT_EQ(Presented, QStringList{"zork"});
+  EXPECT_EQ(Check("Zork", {}), 0);
+  EXPECT_TRUE(Presented.isEmpty());
+}
+
+TEST_F(SpellCheck, AddAsksFirstAndSavesTheWordInTheUserList) {
+  Boxes.Answer(mrYes);
+  EXPECT_EQ(Check("Zork zork", {Press(&A::btnAddClick)}), 0);
+  EXPECT_EQ(Presented, QStringList{"Zork"});
+  ASSERT_EQ(Boxes.Texts(), QStringList({"Add \"Zork\" to dictionary?", kNoErrors}));
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtConfirmation);
+  EXPECT_EQ(Boxes.Boxes()[0].Buttons, mbYes | mbNo);
+  EXPECT_EQ(UserWordsFile(), "zork\r\n");
+  EXPECT_EQ(Memo->GetTextBuf(), "Zork zork");
+}
+
+TEST_F(SpellCheck, AnsweringNoAddsNothing) {
+  Boxes.Answer(mrNo);
+  EXPECT_EQ(Check("zork", {Press(&A::btnAddClick)}), 0);
+  EXPECT_EQ(UserWordsFile(), "");
+}
+
+TEST_F(SpellCheck, AddWithoutConfirmationAddsAtOnce) {
+  Spell->ConfirmAdd = false;
+  EXPECT_EQ(Check("zork", {Press(&A::btnAddClick)}), 0);
+  EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
+  EXPECT_EQ(UserWordsFile(), "zork\r\n");
+}
+
+TEST_F(SpellCheck, CloseReturnsTwoWithoutMessageAndStillSavesTheUserWords) {
+  Spell->ConfirmAdd = false;
+  EXPECT_EQ(Check("zork blah more", {Press(&A::btnAddClick), Press(&A::btnCloseClick)}), 2);
+  EXPECT_EQ(Presented, QStringList({"zork", "blah"}));
+  EXPECT_TRUE(Boxes.Texts().isEmpty());
+  EXPECT_TRUE(Spell->Dialog()->isHidden());
+  EXPECT_EQ(UserWordsFile(), "zork\r\n");
+}
+
+TEST_F(SpellCheck, HidingTheDialogByItsFrameCountsAsClose) {
+  EXPECT_EQ(Check("zork", {[](A& d) { d.close(); }}), 2);
+  EXPECT_TRUE(Boxes.Texts().isEmpty());
+}
+
+TEST_F(SpellCheck, WithoutTheCompletedDialogNoEndMessageAndTheDialogIsHidden) {
+  Spell->ShowCompletedDialog = false;
+  EXPECT_EQ(Check("zork", {Press(&A::btnSkipClick)}), 0);
+  EXPECT_TRUE(Boxes.Texts().isEmpty());
+  EXPECT_TRUE(Spell->Dialog()->isHidden());
+}
+
+TEST_F(SpellCheck, FiftyLettersAbortTheCheckAsIfTheTextEnded) {
+  EXPECT_EQ(Check("the " + QString(50, 'a') + " zork", {}), 0);
+  EXPECT_EQ(Boxes.Texts(),
+            QStringList({"Aborting spell check (Invalid word): \r" + QString(50, 'a'), kNoErrors}));
+}
+
+TEST_F(SpellCheck, TheDialogShowsTheWordWithSuggestionsAndItsStatus) {
+  QString status, replacement;
+  QStringList suggestions;
+  Check("helo", {[&](A& d) {
+          status = d.lblFound->text();
+          replacement = d.edtWord->text();
+          for (int i = 0; i < d.lstSuggest->count(); ++i)
+            suggestions << d.lstSuggest->item(i)->text();
+          d.btnSkipClick();
+        }});
+  EXPECT_EQ(status, "Not found:");
+  EXPECT_TRUE(suggestions.contains("hello")) << suggestions.join(",").toStdString();
+  EXPECT_EQ(replacement, suggestions.value(0));
+  EXPECT_EQ(Spell->Dialog()->lstSuggest->count(), 0) << "emptied after the word";
+}
+
+TEST_F(SpellCheck, ACheckStartedDuringACheckIsRefusedQuietly) {
+  int nested = -1;
+  EXPECT_EQ(Check("zork", {[&](A& d) {
+                    nested = Spell->CheckEdit(Memo);
+                    d.btnSkipClick();
+                  }}),
+            0);
+  EXPECT_EQ(nested, 2);
+  EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
+}
+
+TEST_F(SpellCheck, AMissingDictionaryIsReportedAndReleasesTheService) {
+  Spell->DictionaryName = "MEDICAL.DCT";
+  EXPECT_EQ(Check("zork", {}), 2);
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Error opening dictionary " + Folder + "MEDICAL.DCT"});
+  EXPECT_EQ(SpellDictionary, nullptr);
+}
+
+TEST_F(SpellCheck, DictionaryFolderAndNameAreResolvedWhateverTheLetterCase) {
+  Spell->DictionaryName = "english.dct";
+  Spell->DictionaryPath = "ApplicationPath";
+  EXPECT_EQ(Check("the", {}), 0);
+  EXPECT_EQ(Spell->DictionaryPath, Folder);
+
+  Spell->CloseAll();
+  Spell->DictionaryPath = QDir(Folder).absolutePath();  // no trailing separator
+  EXPECT_EQ(Check("the", {}), 0);
+  EXPECT_EQ(Spell->DictionaryPath, QDir(Folder).absolutePath() + "/");
+}
+
+TEST_F(SpellCheck, AnEmptyDictionaryNameIsTheLanguagesFile) {
+  InstallDictionary("GERMAN.DCT", {"wort"});
+  Spell->DictionaryName.clear();
+  Spell->SetDictionaryType(lgGerman);
+  EXPECT_EQ(Check("Wort", {}), 0);
+  EXPECT_EQ(Spell->DictionaryName, "GERMAN.DCT");
+}
+
+TEST_F(SpellCheck, AnUnwritableUserListIsReportedWithTheSystemText) {
+  Spell->ConfirmAdd = false;
+  Spell->UserDictionary = Folder + "missing-folder/USER.DCT";
+  EXPECT_EQ(Check("zork", {Press(&A::btnAddClick)}), 0);
+  ASSERT_EQ(Boxes.Texts().size(), 2);
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtError);
+  EXPECT_TRUE(Boxes.Texts()[0].contains("missing-folder")) << Boxes.Texts()[0].toStdString();
+  EXPECT_EQ(Boxes.Texts()[1], kNoErrors);
+}
+
+TEST_F(SpellCheck, OnlyEditControlsAreChecked) {
+  QWidget notAnEdit;
+  EXPECT_EQ(Spell->CheckEdit(&notAnEdit), 0);
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Error : Unknown control."});
+}
+
+TEST_F(SpellCheck, ZeroSuggestionsIsRefusedAndOneIsStored) {
+  Spell->SetSuggestions(0);
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Invlid number of suggestions."});
+  EXPECT_EQ(Spell->Suggestions(), 1);
+  EXPECT_EQ(Spell->Dialog()->SuggestionCount, 1);
+}
+
+TEST_F(SpellCheck, AutoShiftStartsTheDialogAtTheBottomOfTheScreen) {
+  Spell->AutoShift = true;
+  Spell->ShowDialog();
+  TAbsSpellDialog* d = Spell->Dialog();
+  EXPECT_EQ(d->y(), Screen.ScreenHeight - d->height() - 10);
+  EXPECT_EQ(d->x(), Screen.ScreenWidth / 2 - d->width() / 2);
+  Spell->HideDialog();
+}
+
+TEST_F(SpellCheck, AutoCorrectListFeedsReplaceAll) {
+  QFile list(Folder + "auto.txt");
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write("teh=the\nnoequals\n=x\nwrod=word\n");
+  list.close();
+  Spell->AutoCorrectList = "auto.txt";
+  EXPECT_EQ(Check("teh wrod", {}), 0);
+  EXPECT_EQ(Memo->GetTextBuf(), "the word");
+  Spell->AutoCorrectList = "nothere.txt";
+  EXPECT_EQ(Check("the", {}), 0);
+  EXPECT_EQ(Boxes.Texts().value(1), "nothere.txt file not found.");
+}
+
+}  // namespace

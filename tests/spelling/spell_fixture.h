@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DCTBuilder.h"
+#include "LexDCTD3.h"
+#include "Spell32.h"
+#include "WPSpell.h"
+#include "doubles.h"
+#include "recorded_boxes.h"
+#include "richedit.h"
+
+// A checker configured as the editor configures it, over a real editing
+// control, with an English dictionary built by the project's builder in a
+// temporary program folder. Message boxes are recorded and answered; the
+// dialog is answered by a script of steps, one per presented word.
+class TSpellTest : public ::testing::Test {
+ protected:
+  using TStep = std::function<void(TAbsSpellDialog&)>;
+
+  void SetUp() override {
+    ASSERT_TRUE(FRoot.isValid());
+    Folder = FRoot.path() + "/";
+    Application.SetExeName(Folder + "kelvo98");
+    Services.Application = &Application;
+    Services.Boxes = &Boxes;
+    Services.Screen = &Screen;
+    InstallDictionary("ENGLISH.DCT", {"the", "text", "is", "here", "and", "a", "word", "words",
+                                      "hello", "help", "mañana", "well", "known", "bold"});
+    Owner = std::make_unique<QWidget>();
+    Memo = new TRichEdit(Owner.get());
+    Spell = new TSpellDlg(Owner.get(), Services);
+    Spell->SetDialogStyle(dtWordPerfect);
+    Spell->DictionaryName = "ENGLISH.DCT";
+    Spell->SetLabelLanguage(lgEnglish);
+    Spell->ShowGlyphs = false;
+    Spell->SupportHTML = true;
+    Spell->UserDictionary = "USERDCTE.DCT";
+    QObject::connect(Spell, &TSpellDlg::WaitingForUser, Spell, [this] { Present(); });
+  }
+
+  void TearDown() override {
+    Owner.reset();
+    SpellDictionary.reset();
+  }
+
+  void InstallDictionary(const QString& name, const std::vector<std::string>& words) {
+    WriteFileBytes((Folder + name).toStdString(), BuildDictionary(words));
+  }
+
+  // Runs one check of `text` (or of the memo as it stands) answering with `steps`.
+  int Check(const QString& text, std::vector<TStep> steps) {
+    Memo->setPlainText(text);
+    return Check(std::move(steps));
+  }
+  int Check(std::vector<TStep> steps) {
+    FSteps.assign(steps.begin(), steps.end());
+    Presented.clear();
+    const int result = Spell->CheckEdit(Memo);
+    EXPECT_TRUE(FSteps.empty()) << FSteps.size() << " steps left unused";
+    return result;
+  }
+
+  static TStep Press(void (TAbsSpellDialog::*button)()) {
+    return [button](TAbsSpellDialog& d) { (d.*button)(); };
+  }
+  static TStep Type(const QString& replacement, void (TAbsSpellDialog::*button)()) {
+    return [replacement, button](TAbsSpellDialog& d) {
+      d.edtWord->setText(replacement);
+      (d.*button)();
+    };
+  }
+
+  QString UserWordsFile() const {
+    QFile file(Folder + "USERDCTE.DCT");
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : "<none>";
+  }
+
+  QTemporaryDir FRoot;
+  QString Folder;
+  TTestApplication Application;
+  TRecordedBoxes Boxes;
+  TFixedScreen Screen;
+  TServices Services;
+  std::unique_ptr<QWidget> Owner;
+  TRichEdit* Memo = nullptr;
+  TSpellDlg* Spell = nullptr;
+  QStringList Presented;  // the words the dialog waited on, as shown
+
+ private:
+  // The dialog waits: the next step runs from inside the waiting loop.
+  void Present() {
+    TAbsSpellDialog* dialog = Spell->Dialog();
+    auto* wp = qobject_cast<TWPSpellDlg*>(dialog);
+    Presented << (wp ? wp->lblNotFound->text() : dialog->edtWord->text());
+    TStep step = FSteps.empty() ? Press(&TAbsSpellDialog::btnCloseClick) : FSteps.front();
+    if (!FSteps.empty()) FSteps.pop_front();
+    QTimer::singleShot(0, dialog, [dialog, step] { step(*dialog); });
+  }
+
+  std::deque<TStep> FSteps;
+};
