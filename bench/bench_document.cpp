@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "ratio_reporter.h"
@@ -13,30 +14,19 @@
 namespace {
 
 constexpr qsizetype kDocumentLength = 1000000;
+const TTextFormat kUtf8Crlf{TTextFormat::teUtf8, false, "\r\n"};
+const TTextFormat kCp1252Crlf{TTextFormat::teWindows1252, false, "\r\n"};
 
 // Prose-like lines of varying length with some characters beyond ASCII that
 // Windows-1252 also holds, so one text serves both encodings.
 QString DocumentText() {
-  const QString words[] = {"The",
-                           "quick",
-                           u"caf\u00E9"_qs,
-                           "brown",
-                           u"na\u00EFve"_qs,
-                           "fox",
-                           "jumps",
-                           u"\u201Cover\u201D"_qs,
-                           "the",
-                           u"\u20AC100"_qs,
-                           "lazy",
-                           "dog,",
-                           u"\u00DCbergr\u00F6\u00DFe"_qs,
-                           "and",
-                           "so",
-                           "on."};
+  const QStringList words =
+      u"The quick caf\u00E9 brown na\u00EFve fox jumps \u201Cover\u201D the \u20AC100 lazy dog, "
+      u"\u00DCbergr\u00F6\u00DFe and so on."_qs.split(u' ');
   QString text;
   text.reserve(kDocumentLength + 64);
   for (int i = 0; text.size() < kDocumentLength; ++i) {
-    text += words[i % std::size(words)];
+    text += words[i % words.size()];
     text += (i % 13 == 12 || i % 29 == 28) ? u'\n' : u' ';
   }
   text.truncate(kDocumentLength);
@@ -49,8 +39,8 @@ struct TDocumentFiles {
   QString PathOf(const char* name) const { return Folder.filePath(QString::fromLatin1(name)); }
 
   TDocumentFiles() {
-    WriteTextFile(PathOf("utf8_crlf"), Text, {TTextFormat::teUtf8, false, "\r\n"});
-    WriteTextFile(PathOf("cp1252_crlf"), Text, {TTextFormat::teWindows1252, false, "\r\n"});
+    WriteTextFile(PathOf("utf8_crlf"), Text, kUtf8Crlf);
+    WriteTextFile(PathOf("cp1252_crlf"), Text, kCp1252Crlf);
   }
 };
 
@@ -103,35 +93,18 @@ void BM_QFileCopy(benchmark::State& state, const char* file) {
   }
 }
 
-BENCHMARK_CAPTURE(BM_ReadTextFile, utf8_crlf, "utf8_crlf")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_QFileReadAll, utf8_crlf, "utf8_crlf")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_QFileReadAllFromUtf8, utf8_crlf, "utf8_crlf")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ReadTextFile, cp1252_crlf, "cp1252_crlf")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_QFileReadAll, cp1252_crlf, "cp1252_crlf")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_WriteTextFile, utf8_crlf, "utf8_crlf",
-                  TTextFormat{TTextFormat::teUtf8, false, "\r\n"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_QFileCopy, utf8_crlf, "utf8_crlf")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_WriteTextFile, cp1252_crlf, "cp1252_crlf",
-                  TTextFormat{TTextFormat::teWindows1252, false, "\r\n"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_QFileCopy, cp1252_crlf, "cp1252_crlf")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// File operations wait for the disk: compare wall-clock times.
+#define FILE_BENCHMARK(...) BENCHMARK_CAPTURE(__VA_ARGS__)->UseRealTime()
+
+FILE_BENCHMARK(BM_ReadTextFile, utf8_crlf, "utf8_crlf");
+FILE_BENCHMARK(BM_QFileReadAll, utf8_crlf, "utf8_crlf");
+FILE_BENCHMARK(BM_QFileReadAllFromUtf8, utf8_crlf, "utf8_crlf");
+FILE_BENCHMARK(BM_ReadTextFile, cp1252_crlf, "cp1252_crlf");
+FILE_BENCHMARK(BM_QFileReadAll, cp1252_crlf, "cp1252_crlf");
+FILE_BENCHMARK(BM_WriteTextFile, utf8_crlf, "utf8_crlf", kUtf8Crlf);
+FILE_BENCHMARK(BM_QFileCopy, utf8_crlf, "utf8_crlf");
+FILE_BENCHMARK(BM_WriteTextFile, cp1252_crlf, "cp1252_crlf", kCp1252Crlf);
+FILE_BENCHMARK(BM_QFileCopy, cp1252_crlf, "cp1252_crlf");
 
 }  // namespace
 

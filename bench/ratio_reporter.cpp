@@ -33,6 +33,7 @@ void TRatioReporter::Finalize() {
 }
 
 int RunWithRatios(int argc, char** argv, std::vector<TRatioReporter::TPair> pairs) {
+  benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);  // --benchmark_time_unit overrides
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TRatioReporter reporter(std::move(pairs));

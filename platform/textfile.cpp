@@ -13,9 +13,15 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
-[[noreturn]] void Fail(const QString& action, const QString& path, const QString& reason) {
-  throw TEFileError(
-      QStringLiteral("%1 %2: %3").arg(action, QDir::toNativeSeparators(path), reason));
+[[noreturn]] void Fail(const char* action, const QString& path, const QString& reason) {
+  throw TEFileError(QStringLiteral("%1 %2: %3")
+                        .arg(QLatin1String(action), QDir::toNativeSeparators(path), reason));
+}
+[[noreturn]] void ReadFailed(const QString& path, const QString& reason) {
+  Fail("Cannot read", path, reason);
+}
+[[noreturn]] void WriteFailed(const QString& path, const QString& reason) {
+  Fail("Cannot write", path, reason);
 }
 
 // True, with the text in `text`, when `bytes` are UTF-8 that encodes back to
@@ -80,10 +86,9 @@ QByteArray EncodeWindows1252(const QString& text, const QString& path) {
   for (const QChar ch : text) {
     const int byte = ByteOf(ch);
     if (byte < 0)
-      Fail(QStringLiteral("Cannot write"), path,
-           QStringLiteral("the character U+%1 has no Windows-1252 byte")
-               .arg(ch.unicode(), 4, 16, QChar(u'0'))
-               .toUpper());
+      WriteFailed(path, QStringLiteral("the character U+%1 has no Windows-1252 byte")
+                            .arg(ch.unicode(), 4, 16, QChar(u'0'))
+                            .toUpper());
     *out++ = static_cast<char>(byte);
   }
   return bytes;
@@ -93,8 +98,7 @@ QByteArray EncodeUtf8(const QString& text, const QString& path) {
   QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
   QByteArray bytes = encoder.encode(text);
   if (encoder.hasError())  // a lone surrogate would otherwise become U+FFFD
-    Fail(QStringLiteral("Cannot write"), path,
-         QStringLiteral("the text holds an unpaired surrogate"));
+    WriteFailed(path, QStringLiteral("the text holds an unpaired surrogate"));
   return bytes;
 }
 
@@ -102,11 +106,9 @@ QByteArray EncodeUtf8(const QString& text, const QString& path) {
 
 QString ReadTextFile(const QString& path, TTextFormat& format) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    Fail(QStringLiteral("Cannot read"), path, file.errorString());
+  if (!file.open(QIODevice::ReadOnly)) ReadFailed(path, file.errorString());
   QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    Fail(QStringLiteral("Cannot read"), path, file.errorString());
+  if (file.error() != QFileDevice::NoError) ReadFailed(path, file.errorString());
 
   TTextFormat found;
   QString text;
@@ -143,9 +145,7 @@ void WriteTextFile(const QString& path, const QString& text, const TTextFormat& 
   // over the old file only in commit(). Its direct-write fallback stays off: a
   // failure must never leave a half-written document.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    Fail(QStringLiteral("Cannot write"), path, file.errorString());
-  if (file.write(bytes) != bytes.size())
-    Fail(QStringLiteral("Cannot write"), path, file.errorString());
-  if (!file.commit()) Fail(QStringLiteral("Cannot write"), path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) WriteFailed(path, file.errorString());
+  if (file.write(bytes) != bytes.size()) WriteFailed(path, file.errorString());
+  if (!file.commit()) WriteFailed(path, file.errorString());
 }
