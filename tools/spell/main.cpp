@@ -5,7 +5,12 @@
 // Reads one word a line (UTF-8) from standard input. For each it prints "*"
 // when the word is valid, else "& WORD N: s1, s2, ..." with Suggest's list (at
 // most COUNT, default 10). With -c every line gets "& WORD N: ..." with
-// CompleteWord's list instead. An empty line gives an empty line. A missing or
+// CompleteWord's list instead. An empty line gives an empty line.
+//
+//   kelvo98-spell -l -d FILE.DCT [-u USERLIST] [-x EXCLUSIONS]
+//
+// reads a whole text (UTF-8) instead and prints, one a line, every word the
+// editor's spell check would present (see ListMode.h). A missing or
 // damaged dictionary prints the engine's message on standard error: exit 2.
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +18,7 @@
 #include <vector>
 
 #include "LexDCTD3.h"
+#include "ListMode.h"
 #include "Utf8Ansi.h"
 
 namespace {
@@ -21,10 +27,12 @@ struct TSpellOptions {
   std::string Dictionary, UserList, Exclusions;
   unsigned Count = 10;
   bool Complete = false;
+  bool List = false;
 };
 
 int Usage() {
-  std::cerr << "usage: kelvo98-spell -d FILE.DCT [-u USERLIST] [-x EXCLUSIONS] [-n COUNT] [-c]\n";
+  std::cerr << "usage: kelvo98-spell -d FILE.DCT [-u USERLIST] [-x EXCLUSIONS] [-n COUNT] [-c]\n"
+               "       kelvo98-spell -l -d FILE.DCT [-u USERLIST] [-x EXCLUSIONS] < TEXT\n";
   return 64;
 }
 
@@ -33,6 +41,7 @@ bool ParseOptions(int argc, char** argv, TSpellOptions& options) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "-c") options.Complete = true;
+    else if (arg == "-l") options.List = true;
     else if (arg == "-d" && hasValue) options.Dictionary = argv[++i];
     else if (arg == "-u" && hasValue) options.UserList = argv[++i];
     else if (arg == "-x" && hasValue) options.Exclusions = argv[++i];
@@ -89,7 +98,10 @@ int main(int argc, char** argv) {
     }
     if (!options.UserList.empty()) dictionary.OpenUserDictionary(AsTyped(options.UserList));
     if (!options.Exclusions.empty()) dictionary.OpenExclusionList(AsTyped(options.Exclusions));
-    CheckWords(dictionary, options);
+    if (options.List)
+      ListUnknownWords(dictionary, std::cin, std::cout, std::cerr);
+    else
+      CheckWords(dictionary, options);
   } catch (const std::exception& e) {
     std::cout.flush();
     std::cerr << e.what() << "\n";
