@@ -21,6 +21,9 @@ bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
     dialog.Copies = device.copyCount();
     FPrinter.MarkChosen();
   }
+  // The count belongs to this print, which makes the copies itself; later
+  // prints without the dialog make one.
+  device.setCopyCount(1);
   return accepted;
 }
 
