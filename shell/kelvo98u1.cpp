@@ -93,6 +93,9 @@ void TMainKelvo98::CreateControls() {
 // Each concern connects its own menu items, buttons and events.
 void TMainKelvo98::SetupCommands() {
   SetupDocuments();
+  SetupEditingCommands();
+  SetupStatusBar();
+  SetupBackup();
   SetupDictionaryMenu();
   SetupPrinting();
   SetupFindReplace();
@@ -123,6 +126,7 @@ bool TMainKelvo98::eventFilter(QObject* watched, QEvent* event) {
       if (DispatchShortcut(static_cast<QKeyEvent*>(event))) return true;
     }
   }
+  if (watched == pnlSpeedBar && event->type() == QEvent::MouseMove) pnlSpeedBarMouseMove();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -170,19 +170,62 @@ class TMainKelvo98 : public QMainWindow {
   // Shows a hint "short|long" as tooltip (short) and status tip (long).
   static void SetHint(QWidget* control, const QString& hint);
 
-  // --- Editing commands -------------------------------------------------------------
+  // --- Editing commands (commands/editing.cpp) ---------------------------------------
+  void SetupEditingCommands();
+  // The toolbar's enabled states from the text, the selection, the undo history
+  // and the clipboard; constant time, so it may run on every key and mouse move.
+  void UpdateSpeedButtons();
+  void mnuUndoClick();
+  void popUndoClick();
+  void mnuCutClick();
+  void popCutClick();
+  void mnuCopyClick();
+  void popCopyClick();
+  void mnuPasteClick();
+  void popPasteClick();
+  void mnuDeleteClick();
+  void popDeleteClick();
+  void mnuSelectAllClick();
+  void popSelectAllClick();
+  void mnuClearClipboardClick();
+  void ClearClipboard1Click();
+  void mnuInsertDateClick();
+  void mnuInsertTimeClick();
+  void mnuWordWrapClick();
+  // Opening handlers (the menus' aboutToShow): the enabling rules.
+  void mnuEditClick();
+  void PopupMenu1Popup();
+  void mnuToolsClick();
+  void mnuFileClick();
+  void MainMemoSelectionChange();
+  void MainMemoKeyDown(QKeyEvent* event);
+  void MainMemoKeyUp(QKeyEvent* event);
+  void MemoMouseMove();
+  void pnlSpeedBarMouseMove();
   // Gives the whole text the paragraph indent `points` (shell/textindent.cpp): the
   // undo history is emptied and the caret goes to the start. The word wrap
   // command passes showAfterwards false and shows the control itself.
   void SetTextIndent(double points, bool showAfterwards = true);
   void EmptyUndoBuffer();
 
-  // --- Timed backup, clock and status bar ---------------------------------------------
+  // --- Timed backup, clock and status bar (shell/statusbar.cpp, shell/backup.cpp) ------
   int BackupMinuteCounter = 0;
   // Panel 1: the text length + " Characters".
   void ShowCharacterCount();
   // Application.OnHint: panel 2 shows the current long hint.
   void DisplayHint();
+  void SetupStatusBar();
+  void SetupBackup();
+  // Panel 0: the clock text "M/D/YY    H:MM AM/PM" of FServices.Clock.
+  void ClockTimerTimer();
+  // MainMemo's text changed: character count and toolbar, in constant time.
+  void MemoChange();
+  void MainMemoEnter();
+  int LastMemoClientHeight = 0;
+  // Once a minute: every FBackupInterval minutes (at most 60) the text of a named
+  // document is written beside it (BackupFilePath); errors are ignored.
+  void BackupTimerTimer();
+  QString LastBackupFilePath;
 
   // --- Recent files -----------------------------------------------------------------
 

@@ -91,9 +91,11 @@ void TMainKelvo98::FormCreate() {
   // 15.
   setAcceptDrops(true);
 
-  // 16. Clock: status panel 0 := the clock text.
+  // 16.
+  ClockTimerTimer();
 
-  // 17. Editing commands: UpdateSpeedButtons.
+  // 17.
+  UpdateSpeedButtons();
 
   // 18.
   ApplyLaunchShowState();
