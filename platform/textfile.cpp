@@ -144,8 +144,15 @@ void WriteTextFile(const QString& path, const QString& text, const TTextFormat& 
   // link, which stays a link), gives it the old file's permissions and renames it
   // over the old file only in commit(). Its direct-write fallback stays off: a
   // failure must never leave a half-written document.
+  // Unbuffered, so that a short write (a full disk) is seen at the write that
+  // falls short, not lost in a buffer flushed by commit().
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) WriteFailed(path, file.errorString());
-  if (file.write(bytes) != bytes.size()) WriteFailed(path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    WriteFailed(path, file.errorString());
+  for (qsizetype done = 0; done < bytes.size();) {
+    const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+    if (written <= 0) WriteFailed(path, file.errorString());
+    done += written;
+  }
   if (!file.commit()) WriteFailed(path, file.errorString());
 }

@@ -10,9 +10,17 @@
 
 namespace {
 
-// QTextCursor gives paragraph breaks as U+2029; the editor's line break is "\n".
+// The document breaks a line at every carriage return, so one that is not part
+// of a line break (a lone CR kept by the file reader) is held as this
+// private-use character while the text is in the control.
+constexpr char16_t kHeldCarriageReturn = 0xE00D;
+
+// The document's raw text has U+2029 between paragraphs; the editor's line
+// break is "\n". The raw text keeps no-break spaces, which toPlainText would
+// turn into blanks.
 QString PlainLineBreaks(QString text) {
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar(kHeldCarriageReturn), QLatin1Char('\r'));
   return text;
 }
 
@@ -28,7 +36,7 @@ bool IsTyping(const QKeyEvent* event) {
 void TRichEditLines::LoadFromFile(const QString& path) {
   TTextFormat format;
   const QString text = ReadTextFile(path, format);
-  FEdit.setPlainText(text);
+  FEdit.SetText(text);
   FEdit.SetFileFormat(format);
 }
 
@@ -59,7 +67,13 @@ void TRichEdit::Clear() {
 
 int TRichEdit::GetTextLen() const { return document()->characterCount() - 1; }
 
-QString TRichEdit::GetTextBuf() const { return toPlainText(); }
+QString TRichEdit::GetTextBuf() const { return PlainLineBreaks(document()->toRawText()); }
+
+void TRichEdit::SetText(const QString& text) {
+  QString held = text;
+  held.replace(QLatin1Char('\r'), QChar(kHeldCarriageReturn));
+  setPlainText(held);
+}
 
 int TRichEdit::SelStart() const { return textCursor().selectionStart(); }
 

@@ -53,7 +53,10 @@ class TRichEdit : public QPlainTextEdit {
 
   void Clear();
   int GetTextLen() const;  // constant time
+  // The whole text, "\n" between lines, every other character as it was set.
   QString GetTextBuf() const;
+  // Replaces the whole text; a "\r" stays a character of the text.
+  void SetText(const QString& text);
 
   int SelStart() const;
   void SetSelStart(int pos);  // leaves an empty selection at pos

@@ -202,27 +202,29 @@ TEST_F(TextFile, SaveInAReadOnlyFolderThrowsAndLeavesTheOldFile) {
 // holds for root too.
 TEST_F(TextFile, SaveThatRunsOutOfSpaceThrowsAndLeavesTheOldFile) {
   const QString path = PathOf("doc.txt");
-  WriteBytes(path, "old text\n");
+  // A text larger than any write buffer, and one that a buffer would hold.
+  for (const int size : {100000, 2000}) {
+    WriteBytes(path, "old text\n");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    bool thrown = false;
+    try {
+      WriteTextFile(path, QString(size, u'x'), TTextFormat{});
+    } catch (const TEFileError& e) {
+      thrown = true;
+      EXPECT_NE(QString::fromStdString(e.what()).indexOf(path), -1) << e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit tiny = saved;
-  tiny.rlim_cur = 4096;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  bool thrown = false;
-  try {
-    WriteTextFile(path, QString(100000, u'x'), TTextFormat{});
-  } catch (const TEFileError& e) {
-    thrown = true;
-    EXPECT_NE(QString::fromStdString(e.what()).indexOf(path), -1) << e.what();
+    EXPECT_TRUE(thrown) << size;
+    EXPECT_EQ(ReadBytes(path), "old text\n") << size;
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"doc.txt"}) << size;
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_TRUE(thrown);
-  EXPECT_EQ(ReadBytes(path), "old text\n");
-  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"doc.txt"});
 }
 
 TEST_F(TextFile, SaveKeepsTheOldFilesPermissions) {

@@ -120,4 +120,32 @@ TEST(RichEdit, LoadAndSaveKeepTheFilesByteForm) {
   EXPECT_EQ(file.readAll(), bytes);
 }
 
+TEST(RichEdit, UneditedFilesSaveBackByteForByte) {
+  QTemporaryDir dir;
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+  } cases[] = {
+      {"cp1252-no-break-space", "a\xA0" "b\r\n"},
+      {"utf8-no-break-space", "a\xC2\xA0" "b\n"},
+      {"lone-cr-in-crlf-file", "one\rstill one\r\ntwo\r\n"},
+      {"mixed-breaks", "lf\ncrlf\r\n"},
+      {"nul-and-controls", QByteArray("a\0b\x01\x1F\n", 7)},
+  };
+  for (const auto& c : cases) {
+    const QString path = dir.filePath(c.Name);
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.Bytes);
+    }
+    TRichEdit edit;
+    edit.Lines().LoadFromFile(path);
+    edit.Lines().SaveToFile(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.Bytes) << c.Name;
+  }
+}
+
 }  // namespace
