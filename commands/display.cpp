@@ -65,11 +65,10 @@ void TMainKelvo98::SpeedButtonColorClick() { mnuBackcolorClick(); }
 
 void TMainKelvo98::mnuColorHintsClick() {
   // Line feeds, not carriage returns: the message box breaks lines at line feeds.
-  FServices.Boxes->MessageDlg(
-      QStringLiteral("Text areas may not display all shadings shown in\n"
-                     "color dialog box.  Try various backcolor choices\n"
-                     "and select one that produces a uniform backcolor."),
-      mtInformation, mbOK);
+  FServices.Boxes->MessageDlg(QStringLiteral("Text areas may not display all shadings shown in\n"
+                                             "color dialog box.  Try various backcolor choices\n"
+                                             "and select one that produces a uniform backcolor."),
+                              mtInformation, mbOK);
 }
 
 void TMainKelvo98::mnuToolbarClick() {

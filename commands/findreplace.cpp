@@ -1,5 +1,7 @@
 // Find and replace: the two modeless dialogs and their search states.
 #include <QAction>
+#include <QScopeGuard>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include "application.h"
@@ -16,6 +18,16 @@ TSearchTypes SearchTypes(TFindOptions options) {
   if (options & frMatchCase) types |= stMatchCase;
   if (options & frWholeWord) types |= stWholeWord;
   return types;
+}
+
+// Selects [start, start + length) in one move of the control's cursor, which
+// brings it into view: SetSelStart and then SetSelLength would scroll twice,
+// which doubles the cost of a Replace All of many matches.
+void Select(TRichEdit& edit, int start, int length) {
+  QTextCursor cursor(edit.document());
+  cursor.setPosition(start);
+  cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+  edit.setTextCursor(cursor);
 }
 
 }  // namespace
@@ -57,6 +69,7 @@ void TMainKelvo98::SearchMemo(const QString& text, unsigned options, TSearchStat
   FServices.Screen->SetCursor(Qt::ArrowCursor);
 
   if (found < 0) {
+    MainMemo->setUpdatesEnabled(true);  // the text shows behind the message
     FServices.Application->Beep();
     MainMemo->SetSelLength(0);
     FServices.Application->ProcessMessages();
@@ -67,8 +80,7 @@ void TMainKelvo98::SearchMemo(const QString& text, unsigned options, TSearchStat
     state.LastText.clear();
     return;
   }
-  MainMemo->SetSelStart(found);
-  MainMemo->SetSelLength(text.size());
+  Select(*MainMemo, found, text.size());
   state.Position = found + text.size();
   state.LastText = text;
 }
@@ -77,6 +89,10 @@ void TMainKelvo98::ReplaceDialog1Replace() {
   const QString findText = ReplaceDialog1->FindText();
   const QString replaceText = ReplaceDialog1->ReplaceText();
   const bool replaceAll = ReplaceDialog1->Options() & frReplaceAll;
+  // The text area is painted once the replacing is done, not at every match
+  // of a Replace All.
+  MainMemo->setUpdatesEnabled(false);
+  const auto paintAgain = qScopeGuard([this] { MainMemo->setUpdatesEnabled(true); });
   do {
     // Exactly the search text, letter case included, whatever the match-case option.
     if (MainMemo->SelText() != findText) ReplaceDialog1Find();

@@ -1,5 +1,5 @@
-#include <QLineEdit>
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -54,7 +54,8 @@ TEST_F(FindReplace, FindNextRunsDownFromItsOwnPositionAndReportsTheEnd) {
     Boxes.Clear();
     Application.Beeps = 0;
     std::vector<int> found;
-    for (std::size_t i = 0; i < c.Found.size(); ++i) found.push_back(FindNext(*w.FindDialog1, c.Search));
+    for (std::size_t i = 0; i < c.Found.size(); ++i)
+      found.push_back(FindNext(*w.FindDialog1, c.Search));
     EXPECT_EQ(found, c.Found) << c.Name;
     const int ends = static_cast<int>(std::count(c.Found.begin(), c.Found.end(), -1));
     EXPECT_EQ(Application.Beeps, ends) << c.Name;
