@@ -1,6 +1,7 @@
 #include "Spell32.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -41,6 +42,60 @@ QString Format(const TLanguageTexts& table, TLanguages language, const QString& 
 }
 
 std::string FilePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The words that pass while the text is scanned, shown in the dialog. A long
+// text passes words far faster than a screen can show them, and painting
+// (and laying out) each one would cost many times the check itself, so the
+// dialog shows the current word once a frame: its labels and edit are
+// written and painted when a frame is due, and always before the check waits
+// for the user or ends, so what it shows then is exactly the last word passed.
+class TProgressDisplay {
+ public:
+  TProgressDisplay(TAbsSpellDialog* dialog, const QString& status)
+      : FDialog(dialog), FStatus(status) {}
+  ~TProgressDisplay() { Flush(); }
+  TProgressDisplay(const TProgressDisplay&) = delete;
+  TProgressDisplay& operator=(const TProgressDisplay&) = delete;
+
+  // A word (OEM) passed; shown at the next frame.
+  void Passed(const std::string& word) {
+    FWord = word;
+    FPending = true;
+  }
+  // Before events are processed during the scan: show and paint if a frame is due.
+  void Pass() {
+    if (!FDialog) return;
+    const bool due = !FFrame.isValid() || FFrame.hasExpired(kFrameMs);
+    if (due) {
+      FFrame.start();
+      Show();
+    }
+    if (due != FDialog->updatesEnabled()) FDialog->setUpdatesEnabled(due);
+  }
+  // The last passed word on show, painting on.
+  void Flush() {
+    if (!FDialog) return;
+    Show();
+    if (!FDialog->updatesEnabled()) FDialog->setUpdatesEnabled(true);
+  }
+
+ private:
+  static constexpr int kFrameMs = 16;
+  void Show() {
+    if (!FPending) return;
+    FPending = false;
+    const QString text = OemWordToText(FWord);
+    FDialog->SetStatusText(FStatus);
+    FDialog->SetBadWord(text);
+    FDialog->SetReplacement(text);
+  }
+
+  QPointer<TAbsSpellDialog> FDialog;
+  const QString FStatus;
+  std::string FWord;
+  bool FPending = false;
+  QElapsedTimer FFrame;
+};
 
 }  // namespace
 
@@ -185,7 +240,9 @@ int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
   bool noCorrections = true;
   int lastAction = saNone;
   std::string word;
+  TProgressDisplay progress(FDialog, Table(WordFoundLabels, l));
   for (;;) {
+    progress.Pass();
     ProcessMessages();
     SetCursor(Qt::WaitCursor);
     if (!FDialog) {
@@ -208,6 +265,7 @@ int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
         buffer.SelectWord();
         buffer.ReplaceWord(ChangeToList[change].toStdString());
       } else if (IndexOfText(IgnoreAllList, lower) < 0) {
+        progress.Flush();
         SetCursor(Qt::ArrowCursor);
         RevealControl(buffer.Edit);
         buffer.SelectWord();
@@ -238,12 +296,8 @@ int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
       }
       if (FDialog) FDialog->ClearSuggestions();
     } else {
-      if (!word.empty()) {
-        const QString text = OemWordToText(word);
-        FDialog->SetStatusText(Table(WordFoundLabels, l));
-        FDialog->SetBadWord(text);
-        FDialog->SetReplacement(text);
-      }
+      if (!word.empty()) progress.Passed(word);
+      progress.Pass();
       ProcessMessages();
       if (FDialog && FDialog->Action == saClose) {
         HideDialog();
@@ -254,6 +308,7 @@ int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
     }
   }
 
+  progress.Flush();
   SetCursor(Qt::ArrowCursor);
   buffer.SetModified(changed || wasModified);
   SaveUserWords();

@@ -26,6 +26,21 @@ TEST_F(SpellCheck, KnownWordsNumbersAndSingleLettersPassWithoutTheDialog) {
   EXPECT_FALSE(Memo->Modified());
 }
 
+TEST_F(SpellCheck, PassingWordsShowAsProgressUpToTheLastWordPassed) {
+  QString shownBeforeWaiting;
+  EXPECT_EQ(Check("the text zork here", {[&](A& d) {
+                  shownBeforeWaiting = d.lblFound->text();
+                  d.btnSkipClick();
+                }}),
+            0);
+  EXPECT_EQ(shownBeforeWaiting, "Not found:");
+  auto* d = static_cast<TWPSpellDlg*>(Spell->Dialog());
+  EXPECT_EQ(d->lblFound->text(), "Word found:");
+  EXPECT_EQ(d->lblNotFound->text(), "here");
+  EXPECT_EQ(d->edtWord->text(), "here");
+  EXPECT_TRUE(d->updatesEnabled());
+}
+
 TEST_F(SpellCheck, EmptyTextEndsAtOnceWithNoErrors) {
   EXPECT_EQ(Check("", {}), 0);
   EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <iostream>
-#include <iterator>
+#include <unordered_map>
 
 #include "AbsBuff.h"
 #include "CodePages.h"
@@ -31,6 +31,15 @@ int SequenceLength(unsigned char lead) {
   if (lead >= 0xE0 && lead <= 0xEF) return 3;
   if (lead >= 0xF0 && lead <= 0xF4) return 4;
   return 0;
+}
+
+// The whole stream, read in large blocks.
+std::string ReadAll(std::istream& in) {
+  std::string all;
+  char block[1 << 16];
+  for (std::streamsize n; (n = in.rdbuf()->sgetn(block, sizeof block)) > 0;)
+    all.append(block, static_cast<std::size_t>(n));
+  return all;
 }
 
 }  // namespace
@@ -74,8 +83,7 @@ std::string Utf8ToOemText(const std::string& utf8) {
 
 void ListUnknownWords(TDictionary& dictionary, std::istream& in, std::ostream& out,
                       std::ostream& err) {
-  const std::string text = Utf8ToOemText(
-      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  const std::string text = Utf8ToOemText(ReadAll(in));
   TPCharBuffer buffer(text.c_str());
   buffer.SkipTags = true;  // the editor checks with SupportHTML on
   buffer.OnInvalidWord = [&err](const std::string& word) {
@@ -84,8 +92,14 @@ void ListUnknownWords(TDictionary& dictionary, std::istream& in, std::ostream& o
       if (c == '\r') c = '\n';
     err << message << "\n";
   };
+  // Nothing changes the dictionary while listing: each distinct word is
+  // looked up once.
+  std::unordered_map<std::string, bool> known;
   std::string word;
-  for (buffer.GetNextWord(word); !word.empty(); buffer.GetNextWord(word))
-    if (word.size() > 1 && !buffer.IsNumber && !dictionary.IsValidWord(word))
-      out << AnsiToUtf8(OemToAnsiWord(word)) << '\n';
+  for (buffer.GetNextWord(word); !word.empty(); buffer.GetNextWord(word)) {
+    if (word.size() < 2 || buffer.IsNumber) continue;
+    auto found = known.find(word);
+    if (found == known.end()) found = known.emplace(word, dictionary.IsValidWord(word)).first;
+    if (!found->second) out << AnsiToUtf8(OemToAnsiWord(word)) << '\n';
+  }
 }
