@@ -10,6 +10,7 @@
 #include "filedialogs.h"
 #include "kelvo98u1.h"
 #include "kelvo98u5.h"
+#include "MRUList.h"
 #include "launcher.h"
 #include "messages.h"
 #include "richedit.h"
@@ -154,7 +155,7 @@ TMainKelvo98::TSaveQuery TMainKelvo98::QuerySaveChanges() {
     }
   }
   if (query.SaveOutcome != 3 && !CurrentFilePath.isEmpty() && CurrentFilePath != KelvoFilePath) {
-    // Recent files: MRUFileList.AddFile(CurrentFilePath).
+    MRUFileList->AddFile(CurrentFilePath);
   }
   return query;
 }
@@ -239,7 +240,8 @@ void TMainKelvo98::mnuOpenKelvoOrMRUFileClick(QObject* sender) {
   const TSaveQuery query = QuerySaveChanges();
   if (query.SaveOutcome == 3) {
     if (!target.isEmpty() && target != KelvoFilePath) {
-      // Recent files: MRUFileList.AddFile(target) puts the clicked entry back on top.
+      // Puts the clicked entry back on top.
+      MRUFileList->AddFile(target);
     }
     return;
   }

@@ -93,6 +93,7 @@ void TMainKelvo98::CreateControls() {
 // Each concern connects its own menu items, buttons and events.
 void TMainKelvo98::SetupCommands() {
   SetupDocuments();
+  SetupRecentFiles();
   SetupEditingCommands();
   SetupStatusBar();
   SetupBackup();

@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QStatusBar;
 class QToolButton;
 class QWidget;
+class TMRUFileList;
 class TRichEdit;
 class TAbortPrint98;
 class TSplash98;
@@ -227,7 +228,11 @@ class TMainKelvo98 : public QMainWindow {
   void BackupTimerTimer();
   QString LastBackupFilePath;
 
-  // --- Recent files -----------------------------------------------------------------
+  // --- Recent files (shell/recentfiles.cpp) ------------------------------------------
+  // Owned by the window; reads its list when the window is built and writes it
+  // when the window is destroyed. Its entries stand just above QuitSeparator.
+  TMRUFileList* MRUFileList = nullptr;
+  void SetupRecentFiles();
 
   // --- Find and replace ---------------------------------------------------------------
   // Where the next search of a dialog begins, and the text of its last

@@ -8,6 +8,7 @@
 #include "helpengine.h"
 #include "kelvo98u1.h"
 #include "kelvo98u5.h"
+#include "MRUList.h"
 #include "messages.h"
 #include "regini.h"
 #include "richedit.h"
@@ -58,7 +59,8 @@ void TMainKelvo98::FormCreate() {
   // 6. Dictionary menu: ShowAvailableDictionaries.
   ShowAvailableDictionaries();
 
-  // 7. Recent files: MRUFileList.AutoSaveName := "Software\Ostrel\Kelvo98".
+  // 7.
+  MRUFileList->SetAutoSaveName(QStringLiteral("Software\\Ostrel\\Kelvo98"));
 
   // 8.
   ReadSettings();
@@ -177,7 +179,9 @@ void TMainKelvo98::FormCloseQuery(bool& canClose) { canClose = QuerySaveChanges(
 
 void TMainKelvo98::FormClose() {
   try {
-    // 1. Recent files: the document goes into the list unless it is the notes file.
+    // 1. The document goes into the recent files unless it is the notes file.
+    if (!CurrentFilePath.isEmpty() && CurrentFilePath != KelvoFilePath)
+      MRUFileList->AddFile(CurrentFilePath);
     WriteSettings();
   } catch (const std::exception&) {
     FServices.Boxes->MessageDlg(QStringLiteral("Error writing to Registry."), mtWarning, mbOK);

@@ -2,6 +2,7 @@
 #include <QStatusBar>
 
 #include "fontstyle.h"
+#include "MRUList.h"
 #include "kelvo98u1.h"
 #include "messages.h"
 #include "regini.h"
@@ -89,8 +90,9 @@ void TMainKelvo98::ReadSettings() {
   switchPalette.setColor(QPalette::Base, MainMemo->Color());
   SwitchMemo->setPalette(switchPalette);
 
-  // 8.12 Recent files: MRUFileList.Maximum := MaxMRUFiles.
+  // 8.12
   FMaxMRUFiles = readInt("MaxMRUFiles", 9) & 0xFF;
+  MRUFileList->SetMaximum(FMaxMRUFiles);
 
   // 8.13 Dictionary menu: SpellDlg.DictionaryName := Dictionary.
   SpellDlg->DictionaryName =
