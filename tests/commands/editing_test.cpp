@@ -10,6 +10,7 @@
 #include "datetimetext.h"
 #include "key_presses.h"
 #include "mainwindow_fixture.h"
+#include "qt_printers.h"
 #include "richedit.h"
 
 namespace {

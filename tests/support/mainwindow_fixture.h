@@ -86,6 +86,13 @@ class TMainWindowTest : public ::testing::Test {
     return *Window;
   }
 
+  // As Start, with the splash form that a large start-up document shows.
+  TMainKelvo98& StartWithSplash(TSplash98& splash, const QStringList& arguments = {}) {
+    Window = std::make_unique<TMainKelvo98>(Services, ParseLaunchOptions(arguments), &splash);
+    Window->FormCreate();
+    return *Window;
+  }
+
   // Closes the window as the user would; returns whether it closed.
   bool Close() { return Window->close(); }
 
