@@ -1,7 +1,6 @@
 // Find and replace: the two modeless dialogs and their search states.
 #include <QAction>
 #include <QScopeGuard>
-#include <QTextCursor>
 #include <QToolButton>
 
 #include "application.h"
@@ -18,16 +17,6 @@ TSearchTypes SearchTypes(TFindOptions options) {
   if (options & frMatchCase) types |= stMatchCase;
   if (options & frWholeWord) types |= stWholeWord;
   return types;
-}
-
-// Selects [start, start + length) in one move of the control's cursor, which
-// brings it into view: SetSelStart and then SetSelLength would scroll twice,
-// which doubles the cost of a Replace All of many matches.
-void Select(TRichEdit& edit, int start, int length) {
-  QTextCursor cursor(edit.document());
-  cursor.setPosition(start);
-  cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-  edit.setTextCursor(cursor);
 }
 
 }  // namespace
@@ -80,7 +69,7 @@ void TMainKelvo98::SearchMemo(const QString& text, unsigned options, TSearchStat
     state.LastText.clear();
     return;
   }
-  Select(*MainMemo, found, text.size());
+  MainMemo->SetSelection(found, text.size());
   state.Position = found + text.size();
   state.LastText = text;
 }

@@ -96,6 +96,14 @@ void TRichEdit::SetSelLength(int length) {
   setTextCursor(cursor);
 }
 
+void TRichEdit::SetSelection(int start, int length) {
+  const int end = GetTextLen();
+  QTextCursor cursor(document());
+  cursor.setPosition(qBound(0, start, end));
+  cursor.setPosition(qBound(0, start + length, end), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
 QString TRichEdit::SelText() const { return PlainLineBreaks(textCursor().selectedText()); }
 
 void TRichEdit::SetSelText(const QString& text) {

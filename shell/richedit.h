@@ -62,6 +62,9 @@ class TRichEdit : public QPlainTextEdit {
   void SetSelStart(int pos);  // leaves an empty selection at pos
   int SelLength() const;
   void SetSelLength(int length);  // selects from SelStart
+  // Selects [start, start + length) in one move, which brings it into view once:
+  // SetSelStart then SetSelLength would scroll twice.
+  void SetSelection(int start, int length);
   QString SelText() const;
   void SetSelText(const QString& text);  // replaces the selection, or inserts at the caret
   QString GetSelTextBuf() const { return SelText(); }
