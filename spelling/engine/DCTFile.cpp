@@ -77,13 +77,17 @@ bool TDCTFile::CheckHeader() const {
 
 void TDCTFile::ReadBlock(std::int32_t Block) {
   BlockNo = Block;
+  BlockBuffer = ShortBlock.data();
   if (Block < 0) return;
   const std::uint64_t start = static_cast<std::uint64_t>(Block) * DCTBlockSize;
   if (start >= FNodeBytes) return;
-  // A short block at the end of the file keeps the buffer's older bytes; no
-  // node number inside the file refers to them.
-  const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(DCTBlockSize, FNodeBytes - start));
-  std::memcpy(BlockBuffer.data(), FMap + DCTHeaderSize + start, size);
+  if (FNodeBytes - start >= DCTBlockSize) {
+    BlockBuffer = FMap + DCTHeaderSize + start;
+    return;
+  }
+  // The last block is short: its bytes are copied, the rest keeps older bytes
+  // that no node number inside the file refers to.
+  std::memcpy(ShortBlock.data(), FMap + DCTHeaderSize + start, FNodeBytes - start);
 }
 
 TDCTNode TDCTFile::ReadNode(std::uint32_t Index) {
@@ -96,7 +100,7 @@ TDCTNode TDCTFile::ReadNode(std::uint32_t Index) {
   }
   if (static_cast<std::int16_t>(block) != static_cast<std::int16_t>(BlockNo))
     ReadBlock(static_cast<std::int32_t>(block));
-  const std::uint8_t* p = BlockBuffer.data() + 4 * (slot - 1);
+  const std::uint8_t* p = BlockBuffer + 4 * (slot - 1);
   return static_cast<TDCTNode>(p[0]) | static_cast<TDCTNode>(p[1]) << 8 |
          static_cast<TDCTNode>(p[2]) << 16 | static_cast<TDCTNode>(p[3]) << 24;
 }
@@ -108,13 +112,13 @@ TDCTNode TDCTFile::FindInList(std::uint32_t Index, char Ch) {
 }
 
 bool TDCTFile::ContainsWord(const std::string& Word) {
-  const std::string word = CutWord(Word);
-  if (word.empty()) return false;
+  const std::size_t length = std::min(Word.size(), MaxWordLength);
+  if (length == 0) return false;
   std::uint32_t index = 1;
   for (std::size_t i = 0;; ++i) {
-    const TDCTNode node = FindInList(index, word[i]);
-    if (NodeChar(node) != word[i]) return false;
-    if (i + 1 == word.size()) return IsEndOfWord(node);
+    const TDCTNode node = FindInList(index, Word[i]);
+    if (NodeChar(node) != Word[i]) return false;
+    if (i + 1 == length) return IsEndOfWord(node);
     index = ChildIndex(node);
     if (index == 0) return false;
   }

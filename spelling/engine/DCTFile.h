@@ -43,7 +43,8 @@ constexpr bool IsLastSibling(TDCTNode Node) { return (Node & LastSiblingBit) != 
 constexpr bool IsEndOfWord(TDCTNode Node) { return (Node & EndOfWordBit) != 0; }
 constexpr std::uint32_t ChildIndex(TDCTNode Node) { return Node & ChildIndexMask; }
 
-// One open .DCT file, read through a cache of one 512-byte block.
+// One open .DCT file, read through a cache of one 512-byte block (a window of
+// the file mapped read-only into memory).
 //
 // Create fails with TEFOpenError ("Dictionary not found : " + path) when the file
 // does not exist, TEInOutError when it cannot be opened or read or is shorter than
@@ -85,5 +86,8 @@ class TDCTFile : public TLinkedListNode {
   std::size_t FMapSize = 0;
   std::uint64_t FNodeBytes = 0;
   std::uint32_t FNodeCount = 0;
-  std::array<std::uint8_t, DCTBlockSize> BlockBuffer{};
+  // The cached block: a window of the map, or ShortBlock for the file's last,
+  // partial block.
+  const std::uint8_t* BlockBuffer = nullptr;
+  std::array<std::uint8_t, DCTBlockSize> ShortBlock{};
 };

@@ -3,7 +3,7 @@
 //   kelvo98-dctbuild [--keep-order] [--accent-capitals] [--drop-possessives]
 //                    [--exclude FILE]... -o OUT.DCT [--hunspell] LIST...
 //
-// Each LIST is UTF-8, one word a line; after --hunspell the following lists are
+// Each LIST is UTF-8, one word a line, lines starting with '#' are notes; after --hunspell the following lists are
 // hunspell .dic files (count line, indented notes and "/FLAGS" are dropped).
 #include <fstream>
 #include <iostream>
@@ -28,6 +28,7 @@ bool ReadList(const std::string& path, bool hunspell, TAdd add) {
   bool first = true;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!hunspell && !line.empty() && line[0] == '#') continue;  // a note, not a word
     if (hunspell) {
       const bool countLine = first && line.find_first_not_of("0123456789") == std::string::npos;
       first = false;
