@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QLabel>
+#include <QTabWidget>
 
 #include "LexDCTD3.h"
+#include "WordForm.h"
 #include "spell_fixture.h"
 
 namespace {
@@ -29,9 +31,9 @@ TEST_F(SpellCheck, KnownWordsNumbersAndSingleLettersPassWithoutTheDialog) {
 TEST_F(SpellCheck, PassingWordsShowAsProgressUpToTheLastWordPassed) {
   QString shownBeforeWaiting;
   EXPECT_EQ(Check("the text zork here", {[&](A& d) {
-                  shownBeforeWaiting = d.lblFound->text();
-                  d.btnSkipClick();
-                }}),
+                    shownBeforeWaiting = d.lblFound->text();
+                    d.btnSkipClick();
+                  }}),
             0);
   EXPECT_EQ(shownBeforeWaiting, "Not found:");
   auto* d = static_cast<TWPSpellDlg*>(Spell->Dialog());
@@ -243,6 +245,72 @@ TEST_F(SpellCheck, AutoCorrectListFeedsReplaceAll) {
   Spell->AutoCorrectList = "nothere.txt";
   EXPECT_EQ(Check("the", {}), 0);
   EXPECT_EQ(Boxes.Texts().value(1), "nothere.txt file not found.");
+}
+
+TEST_F(SpellCheck, AnUnknownWordOnAHiddenTabPageBringsThePageForward) {
+  auto* tabs = new QTabWidget(Owner.get());
+  auto* other = new QWidget;
+  auto* page = new QWidget;
+  tabs->addTab(other, "other");
+  tabs->addTab(page, "page");
+  Memo->setParent(page);
+  Owner->show();
+  tabs->setCurrentWidget(other);
+  int shownPage = -1;
+  EXPECT_EQ(Check("zork", {[&](A& d) {
+                    shownPage = tabs->currentIndex();
+                    d.btnSkipClick();
+                  }}),
+            0);
+  EXPECT_EQ(shownPage, 1);
+}
+
+TEST_F(SpellCheck, ForceModalBlocksOtherWindowsOnlyDuringTheCheck) {
+  Spell->ForceModal = true;
+  Qt::WindowModality during = Qt::NonModal;
+  Check("zork", {[&](A& d) {
+          during = d.windowModality();
+          d.btnSkipClick();
+        }});
+  EXPECT_EQ(during, Qt::ApplicationModal);
+  EXPECT_EQ(Spell->Dialog()->windowModality(), Qt::NonModal);
+}
+
+TEST_F(SpellCheck, CheckAllEditsChecksEveryEditWithOneEndMessage) {
+  auto* second = new TRichEdit(Owner.get());
+  second->setPlainText("here zork");
+  Memo->setPlainText("the teh");
+  Script({Type("the", &A::btnReplaceClick), Press(&A::btnSkipClick)});
+  EXPECT_EQ(Spell->CheckAllEdits(Owner.get(), true), 1);
+  EXPECT_EQ(Presented, QStringList({"teh", "zork"}));
+  EXPECT_EQ(Memo->GetTextBuf(), "the the");
+  EXPECT_EQ(Boxes.Texts(), QStringList{kCompleted});
+  EXPECT_EQ(SpellDictionary, nullptr);
+}
+
+TEST_F(SpellCheck, CountEditWordsShowsTheCountsInTheWordForm) {
+  Memo->setPlainText("One two one, ONE three");
+  int words = 0, unique = 0;
+  Spell->CountEditWords(Memo, words, unique);
+  EXPECT_EQ(words, 5);
+  EXPECT_EQ(unique, 3);
+  auto* form = Owner->findChild<TWordForm*>();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "Word Count");
+  EXPECT_EQ(form->lblWords->text(), "5");
+  EXPECT_EQ(form->lblUniqueWords->text(), "3");
+}
+
+TEST_F(SpellCheck, TypedWordIsAutoCorrectedBeforeTheCaret) {
+  Spell->ChangeFromList << "teh";
+  Spell->ChangeToList << "the";
+  Memo->setPlainText("say Teh");
+  Memo->SetSelStart(7);
+  Spell->CheckTypedWord(Memo, true, 32);
+  EXPECT_EQ(Memo->GetTextBuf(), "say the");
+  EXPECT_EQ(Memo->SelStart(), 7);
+  Spell->CheckTypedWord(Memo, true, 'x');
+  EXPECT_EQ(Memo->GetTextBuf(), "say the");
 }
 
 }  // namespace

@@ -63,11 +63,16 @@ class TSpellTest : public ::testing::Test {
     return Check(std::move(steps));
   }
   int Check(std::vector<TStep> steps) {
-    FSteps.assign(steps.begin(), steps.end());
-    Presented.clear();
+    Script(std::move(steps));
     const int result = Spell->CheckEdit(Memo);
     EXPECT_TRUE(FSteps.empty()) << FSteps.size() << " steps left unused";
     return result;
+  }
+
+  // The answers to the next presented words; Close once they run out.
+  void Script(std::vector<TStep> steps) {
+    FSteps.assign(steps.begin(), steps.end());
+    Presented.clear();
   }
 
   static TStep Press(void (TAbsSpellDialog::*button)()) {
