@@ -3,36 +3,18 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <array>
 #include <cmath>
 #include <cstring>
 
 #include "CodePages.h"
+#include "OemText.h"
 #include "messages.h"
 #include "richedit.h"
 
-namespace {
-
-// UTF-16 unit to code page 437 byte; surrogates and unmapped characters give '?'.
-const std::array<char, 65536>& OemTable() {
-  static const std::array<char, 65536> table = [] {
-    std::array<char, 65536> t{};
-    for (std::size_t u = 0; u < t.size(); ++u) {
-      const int b = UnicodeToCp437(static_cast<char32_t>(u));
-      t[u] = static_cast<char>(b < 0 || (u >= 0xD800 && u <= 0xDFFF) ? '?' : b);
-    }
-    return t;
-  }();
-  return table;
-}
-
-}  // namespace
-
 std::string ToOemText(const QString& text) {
-  const auto& table = OemTable();
   std::string oem(static_cast<std::size_t>(text.size()), '\0');
   const QChar* in = text.constData();
-  for (std::size_t i = 0; i < oem.size(); ++i) oem[i] = table[in[i].unicode()];
+  for (std::size_t i = 0; i < oem.size(); ++i) oem[i] = OemByteOf(in[i].unicode());
   return oem;
 }
 

@@ -1,4 +1,5 @@
 #include "ListMode.h"
+#include "OemText.h"
 
 #include <sstream>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <string>
 
 class TDictionary;
 
@@ -16,6 +15,3 @@ class TDictionary;
 // with the editor's abort message on `err`.
 void ListUnknownWords(TDictionary& dictionary, std::istream& in, std::ostream& out,
                       std::ostream& err);
-
-// UTF-8 text as code page 437 bytes, one per character.
-std::string Utf8ToOemText(const std::string& utf8);
