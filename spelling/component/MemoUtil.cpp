@@ -72,8 +72,14 @@ void TCEBuffer::ReplaceWord(const QString& newWord) {
   FControl->setFocus();
   SelectWord();
   Position -= WordEnd - WordStart;
+  const int lengthBefore = FControl->GetTextLen();
   FControl->SetSelText(newWord);
-  Position += static_cast<int>(newWord.size());
+  const int grown = static_cast<int>(newWord.size()) - (WordEnd - WordStart);
+  // A replacement the control refuses (the text would pass its maximum
+  // length) leaves the word in place: scanning resumes after it.
+  Position = FControl->GetTextLen() - lengthBefore == grown
+                 ? Position + static_cast<int>(newWord.size())
+                 : WordEnd;
   LoadText();
 }
 

@@ -17,7 +17,8 @@ class TRichEdit;
 //
 // Reloading is free while the control's text is unchanged since the last
 // load: the copy is only rebuilt after the document reports a change.
-// A run of 50 word characters shows the abort message as an error box.
+// A run of 50 word characters shows the abort message as an error box. A
+// replacement the control refuses for want of room leaves the word as it was.
 class TCEBuffer : public TPCharBuffer {
  public:
   TCEBuffer(TRichEdit* edit, TMessageBoxes& boxes);

@@ -350,8 +350,8 @@ void TSpellDlg::ActOn(int action, TAbsBuffer& buffer, const std::string& word, b
                                     mtInformation, mbOK);
       } else {
         const QString prompt = Format(AddWordPrompts, FLabelLanguage, text);
-        if (!ConfirmAdd ||
-            FServices.Boxes->MessageDlg(prompt, mtConfirmation, mbYes | mbNo) == mrYes)
+        if (SpellDictionary && (!ConfirmAdd || FServices.Boxes->MessageDlg(prompt, mtConfirmation,
+                                                                           mbYes | mbNo) == mrYes))
           SpellDictionary->AddWord(word);
       }
       FDialog->FocusReplacement();

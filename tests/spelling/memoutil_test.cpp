@@ -45,6 +45,26 @@ TEST(EditBuffer, ReplacingAWordMovesThePositionJustAfterTheNewText) {
   EXPECT_EQ(word, "end");
 }
 
+TEST(EditBuffer, AReplacementTheFullControlRefusesLeavesTheWordAndScanningGoesOn) {
+  TRichEdit memo;
+  QString text = "teh ";
+  while (text.size() < TRichEdit::MaxLength) text += "ab ";
+  text.truncate(TRichEdit::MaxLength);
+  memo.setPlainText(text);
+  int beeps = 0;
+  memo.OnBeep = [&beeps] { ++beeps; };
+  TRecordedBoxes boxes;
+  TCEBuffer buffer(&memo, boxes);
+  std::string word;
+  buffer.GetNextWord(word);
+  buffer.ReplaceWord(QString("there"));
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(memo.GetTextBuf(), text);
+  EXPECT_EQ(buffer.Position, 4);
+  buffer.GetNextWord(word);
+  EXPECT_EQ(word, "ab");
+}
+
 TEST(EditBuffer, SelectWordSelectsTheLastWordRead) {
   TRichEdit memo;
   memo.setPlainText("one two");
