@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "LexDCTD3.h"
@@ -113,6 +114,16 @@ TEST_F(DictionaryMenu, SpellCheckChecksTheDocumentUnderTheProductCaption) {
   EXPECT_FALSE(w.SpellDlg->ShowGlyphs);
   EXPECT_TRUE(w.SpellDlg->Dialog()->btnReplace->icon().isNull());
   EXPECT_EQ(w.SpellDlg->Dialog()->btnSkipAll->text(), "Skip &Always");
+}
+
+TEST_F(DictionaryMenu, F7ChecksTheTextAndDoesNothingWhenItIsEmpty) {
+  TMainKelvo98& w = Start();
+  QTest::keyClick(w.MainMemo, Qt::Key_F7);
+  EXPECT_EQ(Boxes.Texts(), QStringList{"No errors found. Spell checking complete..."});
+  Boxes.Clear();
+  w.MainMemo->Clear();
+  QTest::keyClick(w.MainMemo, Qt::Key_F7);
+  EXPECT_TRUE(Boxes.Texts().isEmpty());
 }
 
 TEST_F(DictionaryMenu, ADamagedDictionaryStopsTheCommandWithItsOwnText) {
