@@ -165,8 +165,7 @@ void TMainKelvo98::MainMemoSelectionChange() {
 
 void TMainKelvo98::MainMemoKeyDown(QKeyEvent* event) {
   // The key still reaches the control, which switches insert and overwrite.
-  if (event->key() == Qt::Key_Insert && WithoutShiftCtrlAlt(event))
-    FServices.Application->Beep();
+  if (event->key() == Qt::Key_Insert && WithoutShiftCtrlAlt(event)) FServices.Application->Beep();
 }
 
 void TMainKelvo98::MainMemoKeyUp(QKeyEvent* event) {

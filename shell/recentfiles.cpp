@@ -10,8 +10,9 @@ void TMainKelvo98::SetupRecentFiles() {
   MRUFileList->SetFileMenu(QuitSeparator);
   MRUFileList->SetAutoSaveName(QStringLiteral("\\Software\\Ostrel\\Kelvo98"));
   MRUFileList->SetAutoSaveKey(QStringLiteral("MRUFiles"));
-  MRUFileList->SetOnMRUItemClick(
-      [this](QObject* sender, const QString& fileName) { MRUFileListMRUItemClick(sender, fileName); });
+  MRUFileList->SetOnMRUItemClick([this](QObject* sender, const QString& fileName) {
+    MRUFileListMRUItemClick(sender, fileName);
+  });
   // The window's design values are set: the list is read now, before the start-up.
   MRUFileList->Loaded();
 }

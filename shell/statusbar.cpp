@@ -8,8 +8,7 @@
 #include "richedit.h"
 
 void TMainKelvo98::ShowCharacterCount() {
-  StatusPanels[1]->setText(QString::number(MainMemo->GetTextLen()) +
-                           QStringLiteral(" Characters"));
+  StatusPanels[1]->setText(QString::number(MainMemo->GetTextLen()) + QStringLiteral(" Characters"));
 }
 
 void TMainKelvo98::DisplayHint() { StatusPanels[2]->setText(FServices.Application->Hint()); }

@@ -33,8 +33,10 @@ TEST_F(TimedBackup, BackupNamesNeverOverwriteTheDocument) {
   const struct {
     const char* Document;
     const char* Backup;
-  } cases[] = {{"NOTES.TXT", "NOTES.~bk"},  {"README", "README.~bk"},
-               {"PAGE.HTML", "PAGE.H~bk"},  {"A.C", "~bk"},
+  } cases[] = {{"NOTES.TXT", "NOTES.~bk"},
+               {"README", "README.~bk"},
+               {"PAGE.HTML", "PAGE.H~bk"},
+               {"A.C", "~bk"},
                {"NOTES.~bk", "NOTES.~bk.~bk"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Document);
@@ -54,7 +56,7 @@ TEST_F(TimedBackup, BackupNamesNeverOverwriteTheDocument) {
 TEST_F(TimedBackup, IntervalsZeroOneAndAboveSixty) {
   const struct {
     int Stored;
-    int FirstBackupAfter;  // ticks; 0 = never
+    int FirstBackupAfter;                              // ticks; 0 = never
   } cases[] = {{0, 0}, {1, 1}, {255, 60}, {266, 10}};  // 266 is 10 in the low 8 bits
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Stored);
@@ -113,7 +115,9 @@ TEST_F(TimedBackup, CharacterWindows1252CannotHoldIsKeptInAUtf8Backup) {
   TMainKelvo98& w = Start({path});
   w.MainMemo->SetSelText(QString::fromUtf8("\xc4\x81"));
   Tick();
-  EXPECT_EQ(Bytes("old.~bk"), "\xc4\x81" "caf\xc3\xa9");
+  EXPECT_EQ(Bytes("old.~bk"),
+            "\xc4\x81"
+            "caf\xc3\xa9");
   EXPECT_EQ(Bytes("old.txt"), "caf\xe9");
   EXPECT_TRUE(Boxes.Boxes().empty());
 }

@@ -58,8 +58,8 @@ TEST_F(Documents, StartUpSizeLimitsDecideSplashAndLoad) {
     int Size;
     bool Splash;
     bool Loads;
-  } cases[] = {{150000, false, true}, {150001, true, true}, {1000000, true, true},
-               {1000001, false, false}};
+  } cases[] = {
+      {150000, false, true}, {150001, true, true}, {1000000, true, true}, {1000001, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Size);
     const QString path = FileOfSize(QString("size%1.txt").arg(c.Size), c.Size);
@@ -117,7 +117,8 @@ TEST_F(Documents, WordProcessorGetsTheFileAsOneArgument) {
     Open(path);
     ASSERT_EQ(Launcher.Launches.size(), 1u);
     EXPECT_EQ(Launcher.Launches[0].Program, "/usr/bin/libreoffice");
-    EXPECT_EQ(Launcher.Launches[0].Arguments, QStringList({"--writer", QFileInfo(path).absoluteFilePath()}));
+    EXPECT_EQ(Launcher.Launches[0].Arguments,
+              QStringList({"--writer", QFileInfo(path).absoluteFilePath()}));
     EXPECT_EQ(Application.Minimizes, 1);
     EXPECT_EQ(w.windowTitle(), "Kelvo98 - Untitled");
     Application.Minimizes = 0;
@@ -228,7 +229,9 @@ TEST_F(Documents, Windows1252FileIsSavedBackByteForByteAndAsksBeforeUtf8) {
   EXPECT_TRUE(w.MainMemo->Modified());
   Boxes.Answer(mrOk);
   w.mnuSave->trigger();
-  EXPECT_EQ(Bytes(path), QString::fromUtf8("\xc4\x81" "café naïve\r\nend\r\n").toUtf8());
+  EXPECT_EQ(Bytes(path), QString::fromUtf8("\xc4\x81"
+                                           "café naïve\r\nend\r\n")
+                             .toUtf8());
   EXPECT_FALSE(w.MainMemo->Modified());
 }
 
@@ -240,9 +243,10 @@ class RecentFiles : public Documents {
     QString values;
     for (int i = 0; i < paths.size(); ++i)
       values += QString("\"F%1\"=\"%2\"\n").arg(i).arg(paths[i]);
-    WriteStore("Windows Registry Editor Version 5.00\n\n"
-               "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n\"Autoload\"=\"0\"\n" + extra +
-               "\n[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98\\MRUFiles]\n" + values);
+    WriteStore(
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n\"Autoload\"=\"0\"\n" +
+        extra + "\n[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98\\MRUFiles]\n" + values);
   }
 
   // The "Reopen &Files" submenu just above QuitSeparator, after a separator; null

@@ -23,6 +23,7 @@ inline void PressKey(QWidget& target, int key, Qt::KeyboardModifiers modifiers =
 inline void TypeText(QWidget& target, const QString& text) {
   for (const QChar c : text) {
     const int key = c == QLatin1Char('\n') ? int(Qt::Key_Return) : int(c.toUpper().unicode());
-    PressKey(target, key, Qt::NoModifier, c == QLatin1Char('\n') ? QStringLiteral("\r") : QString(c));
+    PressKey(target, key, Qt::NoModifier,
+             c == QLatin1Char('\n') ? QStringLiteral("\r") : QString(c));
   }
 }
