@@ -22,6 +22,7 @@
 
 #include "CodePages.h"
 #include "LexDCTD3.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -34,15 +35,11 @@ std::string ReadAll(const std::string& path) {
 
 // UTF-8 -> OEM bytes, '?' for what code page 437 lacks.
 std::string Utf8ToOem(const std::string& text) {
+  std::u32string decoded;
+  DecodeUtf8(text, decoded);
   std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : 0;
-    char32_t cp = extra ? (b & (0x3F >> extra)) : b;
-    for (int k = 1; k <= extra && i + k < text.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    i += extra + 1;
-    const int oem = UnicodeToCp437(cp);
+  for (const char32_t ch : decoded) {
+    const int oem = UnicodeToCp437(ch);
     out.push_back(oem < 0 ? '?' : static_cast<char>(oem));
   }
   return out;
@@ -50,19 +47,7 @@ std::string Utf8ToOem(const std::string& text) {
 
 std::string OemToUtf8(const std::string& oem) {
   std::string out;
-  for (const char c : oem) {
-    const char32_t cp = Cp437ToUnicode(static_cast<std::uint8_t>(c));
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
+  for (const char c : oem) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
   return out;
 }
 
