@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "EngineFixture.h"
@@ -34,8 +35,11 @@ TRun RunSpell(const std::vector<std::string>& args, const std::string& input) {
   close(in[0]);
   close(out[1]);
   close(err[1]);
-  // Inputs are small: they fit the pipe, so writing all first cannot block.
-  if (write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) ADD_FAILURE();
+  // Inputs are small: they fit the pipe, so writing all first cannot block. A
+  // program that ends without reading (no dictionary) must not end the test.
+  signal(SIGPIPE, SIG_IGN);
+  const ssize_t written = write(in[1], input.data(), input.size());
+  static_cast<void>(written);
   close(in[1]);
   TRun run;
   const auto drain = [](int fd, std::string& text) {
