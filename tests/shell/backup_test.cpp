@@ -62,6 +62,7 @@ TEST_F(TimedBackup, IntervalsZeroOneAndAboveSixty) {
     SCOPED_TRACE(c.Stored);
     QFile::remove(TempPath("doc.~bk"));
     StartOn("doc.txt", c.Stored);
+    EXPECT_EQ(Window->BackupTimer.interval(), 60000);
     const int before = c.FirstBackupAfter ? c.FirstBackupAfter - 1 : 120;
     Tick(before);
     EXPECT_FALSE(QFile::exists(TempPath("doc.~bk")));
