@@ -131,6 +131,7 @@ void TMainKelvo98::mnuPrintSelectedClick() {
   });
   if (!printed) return;  // the selection stays as it was
   MainMemo->SetSelStart(MainMemo->SelStart());
+  UpdateSpeedButtons();
 }
 
 void TMainKelvo98::EjectPrinterPage1Click() {
