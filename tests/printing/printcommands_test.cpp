@@ -125,6 +125,8 @@ TEST_F(PrintCommands, PrintSelectedPrintsThePartAndCollapsesTheSelectionToItsSta
   TMainKelvo98& w = StartWith("first line\nsecond line");
   w.MainMemo->SetSelStart(6);
   w.MainMemo->SetSelLength(11);  // "line\nsecond"
+  w.UpdateSpeedButtons();
+  ASSERT_TRUE(w.SpeedButtonCut->isEnabled());
   w.MainMemo->SetFontColor(Qt::white);
   Boxes.Answer(mrCancel);
   w.mnuPrintSelectedClick();
@@ -137,6 +139,9 @@ TEST_F(PrintCommands, PrintSelectedPrintsThePartAndCollapsesTheSelectionToItsSta
   EXPECT_EQ(Printer.AllTexts()[0].Color, QColor(Qt::black));
   EXPECT_EQ(w.MainMemo->SelLength(), 0);
   EXPECT_EQ(w.MainMemo->SelStart(), 6);
+  // The toolbar follows the collapsed selection at once.
+  EXPECT_FALSE(w.SpeedButtonCut->isEnabled());
+  EXPECT_FALSE(w.SpeedButtonCopy->isEnabled());
 }
 
 TEST_F(PrintCommands, PrintServiceFailuresShowTheirOwnTextAndKeepTheSelection) {
