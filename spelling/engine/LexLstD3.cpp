@@ -88,6 +88,7 @@ std::int16_t Similarity(const std::string& A, const std::string& B) {
 }
 
 bool TSuggestList::CodeMatches(const std::string& Candidate) const {
+  if (TargetCode.empty()) return false;  // no file searched: nothing to sound like
   const std::string code = PhoneticCode(Candidate, false);
   return TargetCode.compare(0, code.size(), code) == 0;
 }

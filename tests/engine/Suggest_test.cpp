@@ -103,6 +103,12 @@ TEST_F(TSuggestTest, UserWordsJoinTheRankingWithoutLengthBounds) {
   EXPECT_EQ(d.Suggest("Helo", 10), (TList{"Hell", "Hello", "Hallo"}));  // 75, 66, 44
 }
 
+TEST_F(TSuggestTest, WithoutAFileOnlySplitsAreOffered) {
+  TDictionary d;
+  for (const char* word : {"", "a", "lot", "alto", "allot"}) d.UserWords.Add(word);
+  EXPECT_EQ(d.Suggest("alot", 10), TList{"a lot"});
+}
+
 TEST_F(TSuggestTest, TheSameWordFromTwoFilesIsRankedTwice) {
   TDictionary& d = Open({"hell"});
   ASSERT_TRUE(d.OpenDictionary(MakeDictionary("MORE.DCT", {"hell"})));
