@@ -12,17 +12,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "answered_dialogs.h"
-#include "answered_print_dialogs.h"
-#include "answered_style_dialogs.h"
-#include "doubles.h"
 #include "kelvo98u1.h"
 #include "key_presses.h"
 #include "ratio_reporter.h"
-#include "recorded_boxes.h"
-#include "recorded_help.h"
-#include "recording_printer.h"
 #include "richedit.h"
+#include "test_services.h"
 #include "textfile.h"
 
 namespace {
@@ -49,39 +43,11 @@ const QString& Text() {
   return text;
 }
 
-struct TDoubles {
-  TTestApplication Application;
-  TRecordedBoxes Boxes;
-  TFixedClock Clock;
-  TFixedScreen Screen;
-  TRecordedLauncher Launcher;
-  TAnsweredFileDialogs FileDialogs;
-  TRecordingPrinter Printer;
-  TAnsweredPrintDialogs PrintDialogs;
-  TAnsweredFontDialogs FontDialogs;
-  TAnsweredColorDialogs ColorDialogs;
-  TRecordedHelp Help;
-  TServices Services() {
-    TServices s;
-    s.Application = &Application;
-    s.Boxes = &Boxes;
-    s.Clock = &Clock;
-    s.Screen = &Screen;
-    s.Launcher = &Launcher;
-    s.FileDialogs = &FileDialogs;
-    s.Printer = &Printer;
-    s.PrintDialogs = &PrintDialogs;
-    s.FontDialogs = &FontDialogs;
-    s.ColorDialogs = &ColorDialogs;
-    s.Help = &Help;
-    return s;
-  }
-};
 
 // The main window, shown, holding the document with the caret in its middle.
 struct TEditor {
-  TDoubles Doubles;
-  TMainKelvo98 Window{Doubles.Services(), TLaunchOptions{}, nullptr};
+  TTestServices Doubles;
+  TMainKelvo98 Window{Doubles.Services, TLaunchOptions{}, nullptr};
   QString Document;
   explicit TEditor(const QString& document = Text()) : Document(document) {
     Window.resize(800, 600);

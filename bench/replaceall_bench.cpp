@@ -10,16 +10,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "answered_dialogs.h"
-#include "answered_print_dialogs.h"
-#include "answered_style_dialogs.h"
-#include "doubles.h"
 #include "finddialogs.h"
 #include "kelvo98u1.h"
-#include "recorded_boxes.h"
-#include "recorded_help.h"
-#include "recording_printer.h"
 #include "richedit.h"
+#include "test_services.h"
 
 namespace {
 
@@ -33,38 +27,10 @@ QString Haystack() {
   return line.repeated(kLines);
 }
 
-struct TDoubles {
-  TTestApplication Application;
-  TRecordedBoxes Boxes;
-  TFixedClock Clock;
-  TFixedScreen Screen;
-  TRecordedLauncher Launcher;
-  TAnsweredFileDialogs FileDialogs;
-  TRecordingPrinter Printer;
-  TAnsweredPrintDialogs PrintDialogs;
-  TAnsweredFontDialogs FontDialogs;
-  TAnsweredColorDialogs ColorDialogs;
-  TRecordedHelp Help;
-  TServices Services() {
-    TServices s;
-    s.Application = &Application;
-    s.Boxes = &Boxes;
-    s.Clock = &Clock;
-    s.Screen = &Screen;
-    s.Launcher = &Launcher;
-    s.FileDialogs = &FileDialogs;
-    s.Printer = &Printer;
-    s.PrintDialogs = &PrintDialogs;
-    s.FontDialogs = &FontDialogs;
-    s.ColorDialogs = &ColorDialogs;
-    s.Help = &Help;
-    return s;
-  }
-};
 
 void ReplaceAllInTheEditor(benchmark::State& state) {
-  TDoubles doubles;
-  TMainKelvo98 window(doubles.Services(), TLaunchOptions{}, nullptr);
+  TTestServices doubles;
+  TMainKelvo98 window(doubles.Services, TLaunchOptions{}, nullptr);
   window.resize(800, 600);
   window.show();
   const QString text = Haystack();

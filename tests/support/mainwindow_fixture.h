@@ -10,21 +10,15 @@
 #include <vector>
 
 #include "DCTBuilder.h"
-#include "answered_dialogs.h"
-#include "answered_print_dialogs.h"
-#include "answered_style_dialogs.h"
-#include "doubles.h"
 #include "kelvo98u1.h"
 #include "launchoptions.h"
-#include "recorded_boxes.h"
-#include "recording_printer.h"
-#include "recorded_help.h"
 #include "regini.h"
+#include "test_services.h"
 
 // A main window in a temporary program folder with a temporary settings
 // store, driven headless through its handlers. Boxes and dialogs are answered
-// by the test; the clock, screen and launcher are doubles.
-class TMainWindowTest : public ::testing::Test {
+// by the test; every other service is a double (test_services.h).
+class TMainWindowTest : public ::testing::Test, protected TTestServices {
  protected:
   void SetUp() override {
     ASSERT_TRUE(FRoot.isValid());
@@ -33,18 +27,6 @@ class TMainWindowTest : public ::testing::Test {
     ConfigHome = FRoot.filePath("config");
     qputenv("XDG_CONFIG_HOME", ConfigHome.toLocal8Bit());
     Application.SetExeName(ExeFolder + "kelvo98");
-    Application.SetTitle("Kelvo98");
-    Services.Application = &Application;
-    Services.Boxes = &Boxes;
-    Services.Clock = &Clock;
-    Services.Screen = &Screen;
-    Services.Launcher = &Launcher;
-    Services.FileDialogs = &FileDialogs;
-    Services.Printer = &Printer;
-    Services.PrintDialogs = &PrintDialogs;
-    Services.FontDialogs = &FontDialogs;
-    Services.ColorDialogs = &ColorDialogs;
-    Services.Help = &Help;
     // The English dictionary is beside the executable, as it ships.
     InstallDictionary("ENGLISH.DCT", {"the", "text", "is", "here"});
   }
@@ -111,17 +93,5 @@ class TMainWindowTest : public ::testing::Test {
   QTemporaryDir FRoot;
   QString ExeFolder;
   QString ConfigHome;
-  TTestApplication Application;
-  TRecordedBoxes Boxes;
-  TFixedClock Clock;
-  TFixedScreen Screen;
-  TRecordedLauncher Launcher;
-  TAnsweredFileDialogs FileDialogs;
-  TRecordingPrinter Printer;
-  TAnsweredPrintDialogs PrintDialogs;
-  TAnsweredFontDialogs FontDialogs;
-  TAnsweredColorDialogs ColorDialogs;
-  TRecordedHelp Help;
-  TServices Services;
   std::unique_ptr<TMainKelvo98> Window;
 };
