@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLanguageCase{"ITALIAN.DCT", {"casa", "citt\x85"}, {"casaa"}},
         TLanguageCase{"SPANISH.DCT", {"ni\xA4o", "casa"}, {"nino"}},
         TLanguageCase{"MEDICAL.DCT", {"angiosarcoma", "color"}, {"angiosarcomma"}},
-        TLanguageCase{"LEGAL.DCT", {"usufructuary", "lienholder", "color"}, {"usufructary"}}),
+        TLanguageCase{"LEGAL.DCT", {"usufructuary", "lienholder", "arbitral", "color"}, {"usufructary"}}),
     [](const auto& info) { return std::string(info.param.File).substr(0, std::string(info.param.File).size() - 4); });
 
 TEST(RealDictionaries, EnglishSuggestsTheCommonCorrections) {

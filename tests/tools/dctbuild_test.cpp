@@ -80,6 +80,9 @@ TEST_F(TBuilderTest, OptionsForCapitalsPossessivesAndExclusions) {
   options.DropPossessives = true;
   TDCTBuilder builder(options);
   builder.Exclude("Aa");
+  builder.Exclude("jus");
+  builder.AddWord("jus", true);      // our own lists pass the exclusions
+  builder.AddWord("court's", true);  // and keep their possessives
   for (const char* word : {"\xC3\x89" "cole", "\xC3\xBC" "ber", "aa", "dog's", "dog", "\xC3\xA0" "la"})
     builder.AddWord(word);
   WriteFileBytes(PathOf("O.DCT"), builder.Build());
@@ -88,7 +91,8 @@ TEST_F(TBuilderTest, OptionsForCapitalsPossessivesAndExclusions) {
   EXPECT_EQ(builder.Report().Excluded, 1u);
 
   TDCTFile file(PathOf("O.DCT"));
-  for (const char* word : {"\x82" "cole", "\x90" "cole", "\x81" "ber", "\x9A" "ber", "dog", "\x85" "la"})
+  for (const char* word : {"\x82" "cole", "\x90" "cole", "\x81" "ber", "\x9A" "ber", "dog", "\x85" "la",
+                           "jus", "court's"})
     EXPECT_TRUE(file.ContainsWord(word)) << word;
   for (const char* word : {"aa", "dog's"}) EXPECT_FALSE(file.ContainsWord(word)) << word;
 }

@@ -124,7 +124,7 @@ void TDCTBuilder::Exclude(const std::string& Utf8Word) {
   if (PrepareWord(Utf8Word, oem, reason)) F->Excluded.insert(oem);
 }
 
-void TDCTBuilder::AddWord(const std::string& Utf8Word) {
+void TDCTBuilder::AddWord(const std::string& Utf8Word, bool Curated) {
   std::string oem, reason;
   if (!PrepareWord(Utf8Word, oem, reason)) {
     if (reason == "empty") ++FReport.Empty;
@@ -133,11 +133,11 @@ void TDCTBuilder::AddWord(const std::string& Utf8Word) {
     else ++FReport.NotInCodePage;
     return;
   }
-  if (F->Options.DropPossessives && oem.size() > 2 && oem.compare(oem.size() - 2, 2, "'s") == 0) {
+  if (!Curated && F->Options.DropPossessives && oem.size() > 2 && oem.compare(oem.size() - 2, 2, "'s") == 0) {
     ++FReport.Possessives;
     return;
   }
-  if (F->Excluded.count(oem)) {
+  if (!Curated && F->Excluded.count(oem)) {
     ++FReport.Excluded;
     return;
   }

@@ -60,8 +60,9 @@ class TDCTBuilder {
 
   // Words (UTF-8, any case) never to be stored; call before AddWord.
   void Exclude(const std::string& Utf8Word);
-  // Adds one word; reports nothing, counts into Report().
-  void AddWord(const std::string& Utf8Word);
+  // Adds one word; reports nothing, counts into Report(). A Curated word is one
+  // of our own lists: the exclusions and the possessive rule pass it by.
+  void AddWord(const std::string& Utf8Word, bool Curated = false);
   // The file image: header and nodes. Throws TEBuildError.
   std::vector<std::uint8_t> Build();
   const TBuildReport& Report() const { return FReport; }

@@ -15,7 +15,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: kelvo98-dctbuild [--keep-order] [--accent-capitals] [--drop-possessives]\n"
-               "                        [--exclude FILE]... -o OUT.DCT [--hunspell] LIST...\n";
+               "                        [--exclude FILE]... -o OUT.DCT [--hunspell] [--curated] LIST...\n";
   return 64;
 }
 
@@ -47,18 +47,23 @@ int main(int argc, char** argv) {
   TBuildOptions options;
   std::string output;
   std::vector<std::string> excludes;
-  std::vector<std::pair<std::string, bool>> lists;
-  bool hunspell = false;
+  struct TList {
+    std::string Path;
+    bool Hunspell, Curated;
+  };
+  std::vector<TList> lists;
+  bool hunspell = false, curated = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--keep-order") options.KeepInputOrder = true;
     else if (arg == "--accent-capitals") options.AccentCapitals = true;
     else if (arg == "--drop-possessives") options.DropPossessives = true;
     else if (arg == "--hunspell") hunspell = true;
+    else if (arg == "--curated") curated = true;
     else if (arg == "--exclude" && i + 1 < argc) excludes.push_back(argv[++i]);
     else if (arg == "-o" && i + 1 < argc) output = argv[++i];
     else if (!arg.empty() && arg[0] == '-') return Usage();
-    else lists.emplace_back(arg, hunspell);
+    else lists.push_back({arg, hunspell, curated});
   }
   if (output.empty() || lists.empty()) return Usage();
 
@@ -68,9 +73,9 @@ int main(int argc, char** argv) {
       std::cerr << "kelvo98-dctbuild: cannot read " << path << "\n";
       return 1;
     }
-  for (const auto& [path, isHunspell] : lists)
-    if (!ReadList(path, isHunspell, [&](const std::string& w) { builder.AddWord(w); })) {
-      std::cerr << "kelvo98-dctbuild: cannot read " << path << "\n";
+  for (const TList& list : lists)
+    if (!ReadList(list.Path, list.Hunspell, [&](const std::string& w) { builder.AddWord(w, list.Curated); })) {
+      std::cerr << "kelvo98-dctbuild: cannot read " << list.Path << "\n";
       return 1;
     }
   try {
