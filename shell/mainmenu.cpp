@@ -3,10 +3,10 @@
 #include <QActionGroup>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolButton>
 
 #include "kelvo98u1.h"
@@ -216,14 +216,17 @@ void TMainKelvo98::CreateSpeedBar() {
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(1);
 
+  // The icons are the program's own (resources of data/icons), not the desktop
+  // theme's: one drawing style across the bar, and no button left with a
+  // stand-in picture where a theme lacks a name.
   const auto addButton = [&](QToolButton*& button, const char* name, const QString& hint,
-                             QStyle::StandardPixmap icon, const char* themeIcon) {
+                             const char* icon) {
     button = new QToolButton(pnlSpeedBar);
     button->setObjectName(QString::fromLatin1(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     button->setFixedSize(26, 26);
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), style()->standardIcon(icon)));
+    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
     SetHint(button, hint);
     layout->addWidget(button);
   };
@@ -234,37 +237,25 @@ void TMainKelvo98::CreateSpeedBar() {
     layout->addWidget(line);
   };
 
-  addButton(SpeedButtonNew, "SpeedButtonNew", "New File|", QStyle::SP_FileIcon, "document-new");
-  addButton(SpeedButtonOpen, "SpeedButtonOpen", "Open File|", QStyle::SP_DialogOpenButton,
-            "document-open");
-  addButton(SpeedButtonSave, "SpeedButtonSave", "Save File|", QStyle::SP_DialogSaveButton,
-            "document-save");
+  addButton(SpeedButtonNew, "SpeedButtonNew", "New File|", "new");
+  addButton(SpeedButtonOpen, "SpeedButtonOpen", "Open File|", "open");
+  addButton(SpeedButtonSave, "SpeedButtonSave", "Save File|", "save");
   addSeparator();
-  addButton(SpeedButtonFind, "SpeedButtonFind", "Find Text|", QStyle::SP_FileDialogContentsView,
-            "edit-find");
-  addButton(SpeedButtonUndo, "SpeedButtonUndo", "Undo|", QStyle::SP_ArrowBack, "edit-undo");
-  addButton(SpeedButtonCut, "SpeedButtonCut", "Cut|", QStyle::SP_DialogDiscardButton, "edit-cut");
-  addButton(SpeedButtonCopy, "SpeedButtonCopy", "Copy|", QStyle::SP_FileDialogDetailedView,
-            "edit-copy");
-  addButton(SpeedButtonPaste, "SpeedButtonPaste", "Paste|", QStyle::SP_FileDialogListView,
-            "edit-paste");
+  addButton(SpeedButtonFind, "SpeedButtonFind", "Find Text|", "find");
+  addButton(SpeedButtonUndo, "SpeedButtonUndo", "Undo|", "undo");
+  addButton(SpeedButtonCut, "SpeedButtonCut", "Cut|", "cut");
+  addButton(SpeedButtonCopy, "SpeedButtonCopy", "Copy|", "copy");
+  addButton(SpeedButtonPaste, "SpeedButtonPaste", "Paste|", "paste");
   addSeparator();
-  addButton(SpeedButtonDate, "SpeedButtonDate", "Insert Date|", QStyle::SP_FileDialogInfoView,
-            "x-office-calendar");
-  addButton(SpeedButtonTime, "SpeedButtonTime", "Insert Time|", QStyle::SP_BrowserReload,
-            "appointment-new");
+  addButton(SpeedButtonDate, "SpeedButtonDate", "Insert Date|", "date");
+  addButton(SpeedButtonTime, "SpeedButtonTime", "Insert Time|", "time");
   addSeparator();
-  addButton(SpeedButtonFont, "SpeedButtonFont", "Fonts|", QStyle::SP_DesktopIcon,
-            "preferences-desktop-font");
-  addButton(SpeedButtonColor, "SpeedButtonColor", "Backcolor|", QStyle::SP_DriveDVDIcon,
-            "preferences-desktop-color");
+  addButton(SpeedButtonFont, "SpeedButtonFont", "Fonts|", "font");
+  addButton(SpeedButtonColor, "SpeedButtonColor", "Backcolor|", "backcolor");
   addSeparator();
-  addButton(SpeedButtonSpell, "SpeedButtonSpell", "Spell Check|", QStyle::SP_DialogApplyButton,
-            "tools-check-spelling");
-  addButton(SpeedButtonPrint, "SpeedButtonPrint", "Print|", QStyle::SP_ComputerIcon,
-            "document-print");
-  addButton(SpeedButtonHelp, "SpeedButtonHelp", "Help|", QStyle::SP_DialogHelpButton,
-            "help-contents");
+  addButton(SpeedButtonSpell, "SpeedButtonSpell", "Spell Check|", "spell");
+  addButton(SpeedButtonPrint, "SpeedButtonPrint", "Print|", "print");
+  addButton(SpeedButtonHelp, "SpeedButtonHelp", "Help|", "help");
   layout->addStretch(1);
 
   for (QToolButton* b : {SpeedButtonUndo, SpeedButtonCut, SpeedButtonCopy}) b->setEnabled(false);
