@@ -1,6 +1,7 @@
 // Program entry: the application title, the splash form, the main window and
 // the message loop.
 #include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 
 #include "application.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
   QApplication qtApp(argc, argv);
   // No application display name: Qt would append it to every window title.
   QApplication::setOrganizationName(QStringLiteral("Ostrel"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvo98.svg")));
 
   TApplication application;
   application.SetTitle(QStringLiteral("Kelvo98"));
