@@ -8,13 +8,13 @@
 // from the prose the way the spell checker does it: in the OEM code page, runs
 // of word characters, one-character words and numbers passed over.
 #include <aspell.h>
-#include <hunspell/hunspell.hxx>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <hunspell/hunspell.hxx>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -55,7 +55,8 @@ std::vector<std::string> ProseWords(const std::string& oem) {
   std::vector<std::string> words;
   std::string word;
   const auto flush = [&] {
-    const bool number = std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool number =
+        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (word.size() > 1 && word.size() < MaxWordLength && !number) words.push_back(word);
     word.clear();
   };
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
     while (std::getline(in, line)) {
       const std::size_t arrow = line.find("->");
       if (arrow != std::string::npos)
-        misspellings.emplace_back(Utf8ToOem(line.substr(0, arrow)), Utf8ToOem(line.substr(arrow + 2)));
+        misspellings.emplace_back(Utf8ToOem(line.substr(0, arrow)),
+                                  Utf8ToOem(line.substr(arrow + 2)));
     }
   }
 
@@ -133,14 +135,16 @@ int main(int argc, char** argv) {
          for (const std::string& s : hunspell.suggest(OemToUtf8(w))) list.push_back(Utf8ToOem(s));
          return lower(list);
        }},
-      {"aspell", [&](const std::string& w) {
+      {"aspell",
+       [&](const std::string& w) {
          const std::string u = OemToUtf8(w);
          return aspell_speller_check(aspell, u.c_str(), static_cast<int>(u.size())) == 1;
        },
        [&](const std::string& w) {
          const std::string u = OemToUtf8(w);
          std::vector<std::string> list;
-         const AspellWordList* found = aspell_speller_suggest(aspell, u.c_str(), static_cast<int>(u.size()));
+         const AspellWordList* found =
+             aspell_speller_suggest(aspell, u.c_str(), static_cast<int>(u.size()));
          AspellStringEnumeration* e = aspell_word_list_elements(found);
          while (const char* s = aspell_string_enumeration_next(e)) list.push_back(Utf8ToOem(s));
          delete_aspell_string_enumeration(e);
@@ -170,8 +174,9 @@ int main(int argc, char** argv) {
       if (at != list.end() && at - list.begin() < 10) ++top;
     }
     const double n = static_cast<double>(std::max<std::size_t>(misspellings.size(), 1));
-    std::printf("%-9s %10.3f %9zu %7.2f%% | %10.3f %6.1f%% %6.1f%% %9zu\n", engine.Name.c_str(), lookup,
-                flagged, 100.0 * flagged / static_cast<double>(std::max<std::size_t>(words.size(), 1)),
+    std::printf("%-9s %10.3f %9zu %7.2f%% | %10.3f %6.1f%% %6.1f%% %9zu\n", engine.Name.c_str(),
+                lookup, flagged,
+                100.0 * flagged / static_cast<double>(std::max<std::size_t>(words.size(), 1)),
                 1000 * suggest / n, 100 * first / n, 100 * top / n, accepted);
   }
   delete_aspell_speller(aspell);

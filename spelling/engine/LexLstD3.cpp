@@ -25,7 +25,8 @@ const std::array<char, 256>& PhoneticTable() {
 }
 
 // The common-run count of Similarity over A[AFirst..ALast] and B[BFirst..BLast],
-// 1-based, as in the classic ratcliff-style scan with shrinking limits.
+// 1-based. The limits shrink as soon as a run is found, so a longer run further
+// on can be missed: the scores depend on exactly this scan.
 void CountMatches(const std::string& A, const std::string& B, int AFirst, int ALast, int BFirst,
                   int BLast, int& Matched) {
   if (AFirst == ALast || BFirst == BLast) return;
@@ -129,7 +130,8 @@ void TSuggestList::CollectCandidates(TDCTFile* File, std::uint8_t Count, const s
   if (start == 0) return;
   // Every path of a well-formed file is a beginning of a stored word; the bound
   // only stops walks through files made to branch without end.
-  FVisitsLeft = std::max<std::uint64_t>(std::uint64_t{1} << 20, std::uint64_t{64} * File->NodeCount());
+  FVisitsLeft =
+      std::max<std::uint64_t>(std::uint64_t{1} << 20, std::uint64_t{64} * File->NodeCount());
   VisitList(start, prefix, W);
 }
 

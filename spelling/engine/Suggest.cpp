@@ -23,7 +23,8 @@ std::vector<std::string> TDictionary::Suggest(const std::string& Word, std::uint
   std::vector<std::string> result = SplitSuggestions(w, MaxCount);
   if (MaxCount > result.size()) {
     // The ranked list counts in 8 bits; more than 255 places cannot be held.
-    const auto places = static_cast<std::uint8_t>(std::min<std::size_t>(MaxCount - result.size(), 255));
+    const auto places =
+        static_cast<std::uint8_t>(std::min<std::size_t>(MaxCount - result.size(), 255));
     TSuggestList list;
     for (TLinkedListNode* n = DCTFiles.Head; n; n = n->Next)
       list.CollectCandidates(static_cast<TDCTFile*>(n), places, w);

@@ -5,7 +5,11 @@ bool DecodeUtf8(const std::string& Text, std::u32string& Out) {
   bool wellFormed = true;
   for (std::size_t i = 0; i < Text.size();) {
     const auto b = static_cast<unsigned char>(Text[i]);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    const int extra = b < 0x80           ? 0
+                      : (b >> 5) == 0x6  ? 1
+                      : (b >> 4) == 0xE  ? 2
+                      : (b >> 3) == 0x1E ? 3
+                                         : -1;
     bool valid = extra >= 0 && Text.size() - i > static_cast<std::size_t>(extra);
     char32_t ch = extra <= 0 ? b : (b & (0x3F >> extra));
     for (int k = 1; valid && k <= extra; ++k) {

@@ -101,6 +101,8 @@ void TSortedWordList::Assign(const std::vector<std::string>& Words) {
   FWords = Words;
   std::stable_sort(FWords.begin(), FWords.end(), &LessText);
   FWords.erase(std::unique(FWords.begin(), FWords.end(),
-                           [](const std::string& a, const std::string& b) { return CompareText(a, b) == 0; }),
+                           [](const std::string& a, const std::string& b) {
+                             return CompareText(a, b) == 0;
+                           }),
                FWords.end());
 }

@@ -15,7 +15,8 @@ char32_t PlainLetter(char32_t ch) {
   return ch;
 }
 
-std::uint8_t Convert(std::uint8_t ch, char32_t (*toUnicode)(std::uint8_t), int (*fromUnicode)(char32_t)) {
+std::uint8_t Convert(std::uint8_t ch, char32_t (*toUnicode)(std::uint8_t),
+                     int (*fromUnicode)(char32_t)) {
   const char32_t u = toUnicode(ch);
   int b = fromUnicode(u);
   if (b < 0) b = fromUnicode(PlainLetter(u));
@@ -29,8 +30,12 @@ std::array<std::uint8_t, 256> MakeTable() {
   return table;
 }
 
-std::uint8_t OemToAnsiSlow(std::uint8_t ch) { return Convert(ch, &Cp437ToUnicode, &UnicodeToCp1252); }
-std::uint8_t AnsiToOemSlow(std::uint8_t ch) { return Convert(ch, &Cp1252ToUnicode, &UnicodeToCp437); }
+std::uint8_t OemToAnsiSlow(std::uint8_t ch) {
+  return Convert(ch, &Cp437ToUnicode, &UnicodeToCp1252);
+}
+std::uint8_t AnsiToOemSlow(std::uint8_t ch) {
+  return Convert(ch, &Cp1252ToUnicode, &UnicodeToCp437);
+}
 
 std::string MapWord(const std::string& Word, std::uint8_t (*map)(std::uint8_t)) {
   std::string result = CutWord(Word);

@@ -1,9 +1,9 @@
+#include "CListD3.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "CListD3.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ class TTracked : public TLinkedListNode {
 
 std::vector<int> Ids(const TLinkedList& list) {
   std::vector<int> ids;
-  for (TLinkedListNode* n = list.Head; n; n = list.GetNext(n)) ids.push_back(static_cast<TTracked*>(n)->Id);
+  for (TLinkedListNode* n = list.Head; n; n = list.GetNext(n))
+    ids.push_back(static_cast<TTracked*>(n)->Id);
   return ids;
 }
 

@@ -1,8 +1,9 @@
+#include "DCTFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "DCTFile.h"
 #include "EngineErrors.h"
 #include "EngineFixture.h"
 
@@ -36,7 +37,8 @@ TEST(DCTNode, FourBytesSplitIntoCharacterFlagsAndChildIndex) {
 }
 
 TEST(DCTSignature, IsFortyThreePrintableCharactersAndSevenZeros) {
-  for (std::size_t i = 0; i < 43; ++i) EXPECT_TRUE(DCTSignature[i] >= 0x20 && DCTSignature[i] < 0x7F);
+  for (std::size_t i = 0; i < 43; ++i)
+    EXPECT_TRUE(DCTSignature[i] >= 0x20 && DCTSignature[i] < 0x7F);
   for (std::size_t i = 43; i < 50; ++i) EXPECT_EQ(DCTSignature[i], 0);
   EXPECT_STREQ(DCTExtension, ".DCT");
 }
@@ -47,15 +49,20 @@ TEST_F(TDCTFileTest, NodesAreReadFromTheirOffsetsAcrossBlocks) {
   for (std::uint32_t n = 1; n <= 300; ++n) file += NodeBytes((n % 200 + 1) << 24 | n);
   TDCTFile dct(WriteFile("nodes.DCT", file));
   EXPECT_EQ(dct.BlockNo, 0);
-  struct TCase { std::uint32_t Index; std::size_t Offset; std::int32_t Block; };
-  for (const TCase& c : {TCase{1, 83, 0}, TCase{128, 591, 0}, TCase{129, 595, 1}, TCase{256, 1103, 1},
-                         TCase{257, 1107, 2}, TCase{2, 87, 0}}) {
+  struct TCase {
+    std::uint32_t Index;
+    std::size_t Offset;
+    std::int32_t Block;
+  };
+  for (const TCase& c : {TCase{1, 83, 0}, TCase{128, 591, 0}, TCase{129, 595, 1},
+                         TCase{256, 1103, 1}, TCase{257, 1107, 2}, TCase{2, 87, 0}}) {
     SCOPED_TRACE(c.Index);
     const TDCTNode node = dct.ReadNode(c.Index);
     EXPECT_EQ(node, static_cast<TDCTNode>(static_cast<unsigned char>(file[c.Offset])) |
                         static_cast<unsigned char>(file[c.Offset + 1]) << 8 |
                         static_cast<unsigned char>(file[c.Offset + 2]) << 16 |
-                        static_cast<TDCTNode>(static_cast<unsigned char>(file[c.Offset + 3])) << 24);
+                        static_cast<TDCTNode>(static_cast<unsigned char>(file[c.Offset + 3]))
+                            << 24);
     EXPECT_EQ(ChildIndex(node), c.Index);
     EXPECT_EQ(dct.BlockNo, c.Block);
   }
@@ -90,10 +97,14 @@ TEST_F(TDCTFileTest, HeaderIsCheckedOnlyInItsSignatureBytes) {
 
 TEST_F(TDCTFileTest, ContainsWordFollowsStoredPathsAndEndOfWordMarks) {
   TDCTFile dct(MakeDictionary("words.DCT", {"cat", "cats", "dog", "cab", "a"}));
-  struct TCase { const char* Word; bool Contained; };
-  for (const TCase& c : {TCase{"cat", true}, TCase{"cats", true}, TCase{"a", true}, TCase{"cab", true},
-                         TCase{"ca", false}, TCase{"", false}, TCase{"catsx", false},
-                         TCase{"dogs", false}, TCase{"Cat", false}, TCase{"b", false}}) {
+  struct TCase {
+    const char* Word;
+    bool Contained;
+  };
+  for (const TCase& c :
+       {TCase{"cat", true}, TCase{"cats", true}, TCase{"a", true}, TCase{"cab", true},
+        TCase{"ca", false}, TCase{"", false}, TCase{"catsx", false}, TCase{"dogs", false},
+        TCase{"Cat", false}, TCase{"b", false}}) {
     SCOPED_TRACE(c.Word);
     EXPECT_EQ(dct.ContainsWord(c.Word), c.Contained);
   }

@@ -55,8 +55,8 @@ TEST_F(TDamagedTest, ATreeThatBranchesWithoutEndStopsWithinItsVisitBound) {
 
 TEST_F(TDamagedTest, ListsRunningPastTheEndRaiseDictionaryCorrupt) {
   TDictionary& d = OpenNodes({Node('a', 3, false, false), Node('b', 0, true, false)});
-  EXPECT_THROW(d.IsValidWord("c"), TEDictionaryCorrupt);       // root list never ends
-  EXPECT_THROW(d.Suggest("abc", 10), TEDictionaryCorrupt);     // child list lies beyond the end
+  EXPECT_THROW(d.IsValidWord("c"), TEDictionaryCorrupt);    // root list never ends
+  EXPECT_THROW(d.Suggest("abc", 10), TEDictionaryCorrupt);  // child list lies beyond the end
   EXPECT_THROW(d.CompleteWord("a", 10), TEDictionaryCorrupt);
   try {
     d.IsValidWord("c");

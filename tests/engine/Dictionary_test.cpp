@@ -1,6 +1,7 @@
+#include "Dictionary.h"
+
 #include <gtest/gtest.h>
 
-#include "Dictionary.h"
 #include "EngineErrors.h"
 #include "EngineFixture.h"
 #include "Words.h"
@@ -28,19 +29,28 @@ TEST_F(TDictionaryTest, SecondDictionaryIsRefusedWithABoxAndInUse) {
   } catch (const TEDictionaryInUse& e) {
     EXPECT_STREQ(e.what(), "Multiple Dictionaries not supported.");
   }
-  EXPECT_EQ(boxes, (std::vector<std::string>{
-                       "Programmer Error. Only one dictionary\robject can be initialized at once."}));
+  EXPECT_EQ(boxes,
+            (std::vector<std::string>{
+                "Programmer Error. Only one dictionary\robject can be initialized at once."}));
   SpellDictionary.reset();
   EXPECT_NO_THROW(TDictionary());  // the slot is free again
 }
 
 TEST_F(TDictionaryTest, LookupLowercasesAsciiStripsPossessiveAndCutsAtFifty) {
-  struct TCase { std::string Word; bool Valid; };
-  const std::string eCapital = "\x90" "cole", eSmall = "\x82" "cole";
-  for (const TCase& c : {TCase{"hello", true}, TCase{"HELLO", true}, TCase{"Hello", true},
-                         TCase{"hello's", true}, TCase{"HELLO'S", true}, TCase{"helloo", false},
-                         TCase{eSmall, true}, TCase{eCapital, false}, TCase{"'s", false},
-                         TCase{"", false}}) {
+  struct TCase {
+    std::string Word;
+    bool Valid;
+  };
+  const std::string eCapital =
+                        "\x90"
+                        "cole",
+                    eSmall =
+                        "\x82"
+                        "cole";
+  for (const TCase& c :
+       {TCase{"hello", true}, TCase{"HELLO", true}, TCase{"Hello", true}, TCase{"hello's", true},
+        TCase{"HELLO'S", true}, TCase{"helloo", false}, TCase{eSmall, true}, TCase{eCapital, false},
+        TCase{"'s", false}, TCase{"", false}}) {
     SCOPED_TRACE(c.Word);
     EXPECT_EQ(D().IsValidWord(c.Word), c.Valid);
   }
@@ -81,7 +91,8 @@ TEST_F(TDictionaryTest, SameFileNameInAnotherFolderOrCaseOpensNothing) {
   EXPECT_EQ(D().DCTFiles.Count, 1);
   EXPECT_FALSE(D().IsValidWord("zebra"));
   EXPECT_FALSE(D().OpenDictionary(PathOf("MISSING.DCT")));
-  EXPECT_THROW(D().OpenDictionary(WriteFile("BAD.DCT", std::string(100, 'x'))), TEDictionaryCorrupt);
+  EXPECT_THROW(D().OpenDictionary(WriteFile("BAD.DCT", std::string(100, 'x'))),
+               TEDictionaryCorrupt);
   EXPECT_EQ(D().DCTFiles.Count, 1);
   MakeDictionary("SECOND.DCT", {"zebra"});
   EXPECT_TRUE(D().OpenDictionary(PathOf("SECOND.DCT")));
@@ -92,7 +103,8 @@ TEST_F(TDictionaryTest, UserDictionaryReadsAnyLineEndingsAndStopsAtNul) {
   WriteFile("USERDCTE.DCT", std::string("zulu\r\nAlpha\rmike\n\nalpha\nnovember\0ignored\n", 42));
   ASSERT_TRUE(D().OpenUserDictionary("USERDCTE.DCT"));
   EXPECT_EQ(D().UserDictFileName, PathOf("USERDCTE.DCT"));
-  EXPECT_EQ(D().UserWords.Words(), (std::vector<std::string>{"", "Alpha", "mike", "november", "zulu"}));
+  EXPECT_EQ(D().UserWords.Words(),
+            (std::vector<std::string>{"", "Alpha", "mike", "november", "zulu"}));
   EXPECT_TRUE(D().IsValidWord("ALPHA"));
   EXPECT_TRUE(D().IsValidWord(""));  // the empty line makes the empty word valid
   EXPECT_TRUE(D().IsValidWord("'s"));
@@ -142,10 +154,18 @@ TEST_F(TDictionaryTest, DestroyingSavesModifiedUserWords) {
 }
 
 TEST(CodePageWords, ConvertByteForByteWithTheSameLength) {
-  EXPECT_EQ(OemToAnsiWord("\x82" "t\x82"), "\xE9t\xE9");
-  EXPECT_EQ(AnsiToOemWord("\xC9" "cole"), "\x90" "cole");
-  EXPECT_EQ(OemToAnsiWord("\x9E"), "P");     // peseta sign: nearest plain form
-  EXPECT_EQ(AnsiToOemWord("\xC3" "o"), "Ao");  // Ã is not in code page 437
+  EXPECT_EQ(OemToAnsiWord("\x82"
+                          "t\x82"),
+            "\xE9t\xE9");
+  EXPECT_EQ(AnsiToOemWord("\xC9"
+                          "cole"),
+            "\x90"
+            "cole");
+  EXPECT_EQ(OemToAnsiWord("\x9E"), "P");  // peseta sign: nearest plain form
+  EXPECT_EQ(AnsiToOemWord("\xC3"
+                          "o"),
+            "Ao");  // Ã is not in code page 437
   EXPECT_EQ(AnsiToOemWord(std::string(60, 'a')).size(), 50u);
-  for (int b = 0; b < 256; ++b) EXPECT_EQ(OemToAnsiWord(std::string(1, static_cast<char>(b))).size(), 1u);
+  for (int b = 0; b < 256; ++b)
+    EXPECT_EQ(OemToAnsiWord(std::string(1, static_cast<char>(b))).size(), 1u);
 }

@@ -22,7 +22,8 @@ struct TLanguageCase {
   std::vector<std::string> Invalid;  // OEM words
 };
 
-class TRealDictionaryTest : public TEngineTest, public ::testing::WithParamInterface<TLanguageCase> {};
+class TRealDictionaryTest : public TEngineTest,
+                            public ::testing::WithParamInterface<TLanguageCase> {};
 
 }  // namespace
 
@@ -37,25 +38,46 @@ TEST_P(TRealDictionaryTest, HoldsItsLanguagesWordsAndNotTheirMisspellings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Nine, TRealDictionaryTest,
-    ::testing::Values(
-        TLanguageCase{"ENGLISH.DCT", {"color", "The", "hello's", "QUICK"}, {"colour", "teh", "recieve", "aa", "accidently"}},
-        TLanguageCase{"BRITISH.DCT", {"colour", "focussed"}, {"teh", "aa"}},
-        TLanguageCase{"DUTCH.DCT", {"fiets", "Huis"}, {"fietz"}},
-        TLanguageCase{"FRENCH.DCT", {"\x82t\x82", "\x90" "cole", "maison"}, {"maisonn"}},
-        TLanguageCase{"GERMAN.DCT", {"Haus", "\x8E" "pfel", "\x9A" "ber", "\x81" "ber"}, {"Hauss"}},
-        TLanguageCase{"ITALIAN.DCT", {"casa", "citt\x85"}, {"casaa"}},
-        TLanguageCase{"SPANISH.DCT", {"ni\xA4o", "casa"}, {"nino"}},
-        TLanguageCase{"MEDICAL.DCT", {"angiosarcoma", "color"}, {"angiosarcomma"}},
-        TLanguageCase{"LEGAL.DCT", {"usufructuary", "lienholder", "arbitral", "color"}, {"usufructary"}}),
-    [](const auto& info) { return std::string(info.param.File).substr(0, std::string(info.param.File).size() - 4); });
+    ::testing::Values(TLanguageCase{"ENGLISH.DCT",
+                                    {"color", "The", "hello's", "QUICK"},
+                                    {"colour", "teh", "recieve", "aa", "accidently"}},
+                      TLanguageCase{"BRITISH.DCT", {"colour", "focussed"}, {"teh", "aa"}},
+                      TLanguageCase{"DUTCH.DCT", {"fiets", "Huis"}, {"fietz"}},
+                      TLanguageCase{"FRENCH.DCT",
+                                    {"\x82t\x82",
+                                     "\x90"
+                                     "cole",
+                                     "maison"},
+                                    {"maisonn"}},
+                      TLanguageCase{"GERMAN.DCT",
+                                    {"Haus",
+                                     "\x8E"
+                                     "pfel",
+                                     "\x9A"
+                                     "ber",
+                                     "\x81"
+                                     "ber"},
+                                    {"Hauss"}},
+                      TLanguageCase{"ITALIAN.DCT", {"casa", "citt\x85"}, {"casaa"}},
+                      TLanguageCase{"SPANISH.DCT", {"ni\xA4o", "casa"}, {"nino"}},
+                      TLanguageCase{"MEDICAL.DCT", {"angiosarcoma", "color"}, {"angiosarcomma"}},
+                      TLanguageCase{"LEGAL.DCT",
+                                    {"usufructuary", "lienholder", "arbitral", "color"},
+                                    {"usufructary"}}),
+    [](const auto& info) {
+      return std::string(info.param.File).substr(0, std::string(info.param.File).size() - 4);
+    });
 
 TEST(RealDictionaries, EnglishSuggestsTheCommonCorrections) {
   if (!std::filesystem::exists(ProgramFile("ENGLISH.DCT"))) GTEST_SKIP();
   TDictionary d;
   ASSERT_TRUE(d.OpenDictionary(ProgramFile("ENGLISH.DCT")));
-  struct TCase { const char* Wrong; const char* Right; };
-  for (const TCase& c : {TCase{"Teh", "The"}, TCase{"recieve", "receive"}, TCase{"adress", "address"},
-                         TCase{"writting", "writing"}}) {
+  struct TCase {
+    const char* Wrong;
+    const char* Right;
+  };
+  for (const TCase& c : {TCase{"Teh", "The"}, TCase{"recieve", "receive"},
+                         TCase{"adress", "address"}, TCase{"writting", "writing"}}) {
     const auto list = d.Suggest(c.Wrong, 10);
     EXPECT_NE(std::find(list.begin(), list.end(), c.Right), list.end()) << c.Wrong;
   }

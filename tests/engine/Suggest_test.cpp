@@ -25,30 +25,45 @@ class TSuggestTest : public TEngineTest {
 }  // namespace
 
 TEST(PhoneticCode, CodesFollowingConsonantsDropVowelsAndMergeRepeats) {
-  struct TCase { const char* Word; std::string Padded, Plain; };
-  for (const TCase& c : {TCase{"cat", "C300", "C3"}, TCase{"robert", "R163", "R163"},
-                         TCase{"rupert", "R163", "R163"}, TCase{"kick", "K200", "K2"},
-                         TCase{"ss", "S200", "S2"}, TCase{"tea", "T000", "T"},
-                         TCase{"then", "T250", "T25"}, TCase{"helo", "H400", "H4"},
-                         TCase{"don't", std::string("D5\0" "3", 4), std::string("D5\0" "3", 4)},
-                         TCase{"", "0000", ""}}) {
+  struct TCase {
+    const char* Word;
+    std::string Padded, Plain;
+  };
+  for (const TCase& c :
+       {TCase{"cat", "C300", "C3"}, TCase{"robert", "R163", "R163"},
+        TCase{"rupert", "R163", "R163"}, TCase{"kick", "K200", "K2"}, TCase{"ss", "S200", "S2"},
+        TCase{"tea", "T000", "T"}, TCase{"then", "T250", "T25"}, TCase{"helo", "H400", "H4"},
+        TCase{"don't",
+              std::string("D5\0"
+                          "3",
+                          4),
+              std::string("D5\0"
+                          "3",
+                          4)},
+        TCase{"", "0000", ""}}) {
     SCOPED_TRACE(c.Word);
     EXPECT_EQ(PhoneticCode(c.Word, true), c.Padded);
     EXPECT_EQ(PhoneticCode(c.Word, false), c.Plain);
   }
   // The OEM é (0x82) is coded by its ANSI form, which is in the table as a vowel.
-  EXPECT_EQ(PhoneticCode("t\x82" "t", false), "T3");
+  EXPECT_EQ(PhoneticCode("t\x82"
+                         "t",
+                         false),
+            "T3");
 }
 
 TEST(Similarity, ScoresCommonRunsWithShrinkingLimits) {
-  struct TCase { const char* A; const char* B; int Score; };
-  for (const TCase& c : {TCase{"cat", "cat", 100}, TCase{"writting", "writing", 93},
-                         TCase{"adress", "address", 92}, TCase{"helo", "help", 75},
-                         TCase{"helo", "halo", 75}, TCase{"helo", "hello", 66},
-                         TCase{"teh", "the", 66}, TCase{"recieve", "receive", 71},
-                         TCase{"wrod", "word", 50}, TCase{"hte", "the", 33},
-                         TCase{"xabcd", "abcdx", 20}, TCase{"a", "abc", 0}, TCase{"abc", "a", 0},
-                         TCase{"a", "a", 0}, TCase{"", "", 0}}) {
+  struct TCase {
+    const char* A;
+    const char* B;
+    int Score;
+  };
+  for (const TCase& c :
+       {TCase{"cat", "cat", 100}, TCase{"writting", "writing", 93}, TCase{"adress", "address", 92},
+        TCase{"helo", "help", 75}, TCase{"helo", "halo", 75}, TCase{"helo", "hello", 66},
+        TCase{"teh", "the", 66}, TCase{"recieve", "receive", 71}, TCase{"wrod", "word", 50},
+        TCase{"hte", "the", 33}, TCase{"xabcd", "abcdx", 20}, TCase{"a", "abc", 0},
+        TCase{"abc", "a", 0}, TCase{"a", "a", 0}, TCase{"", "", 0}}) {
     SCOPED_TRACE(std::string(c.A) + "/" + c.B);
     EXPECT_EQ(Similarity(c.A, c.B), c.Score);
   }
@@ -59,7 +74,8 @@ TEST(SuggestList, FullListDropsEqualNewcomersAndHigherOnesPushOutTheLowest) {
   list.MaxCount = 2;
   for (const char* word : {"he", "hell", "hello", "halo"}) list.AddCandidate("helo", word);
   TList words;
-  for (TLinkedListNode* n = list.Head; n; n = n->Next) words.push_back(static_cast<TSuggestion*>(n)->Word);
+  for (TLinkedListNode* n = list.Head; n; n = n->Next)
+    words.push_back(static_cast<TSuggestion*>(n)->Word);
   EXPECT_EQ(words, (TList{"hell", "halo"}));
   EXPECT_EQ(list.Count, 2);
 }
@@ -124,12 +140,16 @@ TEST_F(TSuggestTest, SplitsOfTwoLongHalvesAreCutToFifty) {
 }
 
 TEST(MatchCase, FollowsTheModelsFirstTwoCharacters) {
-  struct TCase { const char* S; const char* Model; const char* Result; };
-  for (const TCase& c : {TCase{"the", "Teh", "The"}, TCase{"the", "TEH", "THE"},
-                         TCase{"The", "teh", "the"}, TCase{"the", "I", "THE"},
-                         TCase{"o'clock", "o'clok", "O'CLOCK"}, TCase{"tHe", "", "tHe"},
-                         TCase{"\xE9t\xE9", "ETE", "\xE9T\xE9"}, TCase{"\xE9t\xE9", "Ete", "\xE9t\xE9"},
-                         TCase{"hello", "He", "Hello"}}) {
+  struct TCase {
+    const char* S;
+    const char* Model;
+    const char* Result;
+  };
+  for (const TCase& c :
+       {TCase{"the", "Teh", "The"}, TCase{"the", "TEH", "THE"}, TCase{"The", "teh", "the"},
+        TCase{"the", "I", "THE"}, TCase{"o'clock", "o'clok", "O'CLOCK"}, TCase{"tHe", "", "tHe"},
+        TCase{"\xE9t\xE9", "ETE", "\xE9T\xE9"}, TCase{"\xE9t\xE9", "Ete", "\xE9t\xE9"},
+        TCase{"hello", "He", "Hello"}}) {
     SCOPED_TRACE(std::string(c.S) + "/" + c.Model);
     EXPECT_EQ(TDictionary::MatchCase(c.S, c.Model), c.Result);
   }

@@ -23,8 +23,10 @@ class TBuilderTest : public TEngineTest {
 
 TEST_F(TBuilderTest, KeepsStorableWordsAndCountsWhyOthersAreSkipped) {
   TDCTBuilder builder;
-  for (const char* word : {"Hello", "hello", "caf\xC3\xA9", "don't", "Stra\xC3\x9F" "e", "co-op",
-                           "\xE6\x97\xA5", "two words", "", "\xFF\xFE", "route66"})
+  for (const char* word : {"Hello", "hello", "caf\xC3\xA9", "don't",
+                           "Stra\xC3\x9F"
+                           "e",
+                           "co-op", "\xE6\x97\xA5", "two words", "", "\xFF\xFE", "route66"})
     builder.AddWord(word);
   builder.AddWord(std::string(51, 'x'));
   builder.AddWord(std::string(50, 'y'));
@@ -38,8 +40,9 @@ TEST_F(TBuilderTest, KeepsStorableWordsAndCountsWhyOthersAreSkipped) {
   EXPECT_EQ(r.Empty, 1u);
 
   TDCTFile file(PathOf("T.DCT"));
-  for (const std::string& word : {std::string("hello"), std::string("caf\x82"), std::string("don't"),
-                                  std::string("route66"), std::string(50, 'y')})
+  for (const std::string& word :
+       {std::string("hello"), std::string("caf\x82"), std::string("don't"), std::string("route66"),
+        std::string(50, 'y')})
     EXPECT_TRUE(file.ContainsWord(word)) << word;
   EXPECT_FALSE(file.ContainsWord("Hello"));
 }
@@ -64,7 +67,8 @@ TEST_F(TBuilderTest, SharesEqualEndingsAndGivesTheSameBytesTwice) {
   EXPECT_EQ(image, BuildDictionary({"walking", "talking"}));
 
   TDCTFile file(MakeDictionary("S.DCT", {"walking", "talking", "walk", "talked"}));
-  for (const char* word : {"walking", "talking", "walk", "talked"}) EXPECT_TRUE(file.ContainsWord(word));
+  for (const char* word : {"walking", "talking", "walk", "talked"})
+    EXPECT_TRUE(file.ContainsWord(word));
   for (const char* word : {"walked", "talk", "talkin"}) EXPECT_FALSE(file.ContainsWord(word));
 }
 
@@ -83,7 +87,13 @@ TEST_F(TBuilderTest, OptionsForCapitalsPossessivesAndExclusions) {
   builder.Exclude("jus");
   builder.AddWord("jus", true);      // our own lists pass the exclusions
   builder.AddWord("court's", true);  // and keep their possessives
-  for (const char* word : {"\xC3\x89" "cole", "\xC3\xBC" "ber", "aa", "dog's", "dog", "\xC3\xA0" "la"})
+  for (const char* word : {"\xC3\x89"
+                           "cole",
+                           "\xC3\xBC"
+                           "ber",
+                           "aa", "dog's", "dog",
+                           "\xC3\xA0"
+                           "la"})
     builder.AddWord(word);
   WriteFileBytes(PathOf("O.DCT"), builder.Build());
   EXPECT_EQ(builder.Report().CapitalForms, 2u);  // É and Ü; à has no capital in code page 437
@@ -91,7 +101,17 @@ TEST_F(TBuilderTest, OptionsForCapitalsPossessivesAndExclusions) {
   EXPECT_EQ(builder.Report().Excluded, 1u);
 
   TDCTFile file(PathOf("O.DCT"));
-  for (const char* word : {"\x82" "cole", "\x90" "cole", "\x81" "ber", "\x9A" "ber", "dog", "\x85" "la",
+  for (const char* word : {"\x82"
+                           "cole",
+                           "\x90"
+                           "cole",
+                           "\x81"
+                           "ber",
+                           "\x9A"
+                           "ber",
+                           "dog",
+                           "\x85"
+                           "la",
                            "jus", "court's"})
     EXPECT_TRUE(file.ContainsWord(word)) << word;
   for (const char* word : {"aa", "dog's"}) EXPECT_FALSE(file.ContainsWord(word)) << word;

@@ -45,7 +45,8 @@ TRun RunSpell(const std::vector<std::string>& args, const std::string& input) {
   const auto drain = [](int fd, std::string& text) {
     char buffer[4096];
     ssize_t n;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+      text.append(buffer, static_cast<std::size_t>(n));
     close(fd);
   };
   drain(out[0], run.Out);
@@ -63,12 +64,14 @@ class TSpellCommandTest : public TEngineTest {};
 TEST_F(TSpellCommandTest, PrintsStarForValidWordsAndSuggestionsForOthers) {
   TBuildOptions keep;
   keep.KeepInputOrder = true;
-  const std::string dct = MakeDictionary("T.DCT", {"the", "then", "there", "they", "their", "tea", "caf\xC3\xA9"}, keep);
+  const std::string dct = MakeDictionary(
+      "T.DCT", {"the", "then", "there", "they", "their", "tea", "caf\xC3\xA9"}, keep);
   const TRun run = RunSpell({"-d", dct}, "the\nThier\n\ncaf\xC3\xA9\r\nxq\n");
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out, "*\n& Thier 5: There, They, Their, The, Tea\n\n*\n& xq 0:\n");
   EXPECT_EQ(RunSpell({"-d", dct, "-n", "2"}, "thier\n").Out, "& thier 2: there, they\n");
-  EXPECT_EQ(RunSpell({"-d", dct, "-c"}, "The\nca\n").Out, "& The 4: Then, There, They, Their\n& ca 1: caf\xC3\xA9\n");
+  EXPECT_EQ(RunSpell({"-d", dct, "-c"}, "The\nca\n").Out,
+            "& The 4: Then, There, They, Their\n& ca 1: caf\xC3\xA9\n");
 }
 
 TEST_F(TSpellCommandTest, UserListAndExclusionsAreHonoured) {
@@ -77,7 +80,7 @@ TEST_F(TSpellCommandTest, UserListAndExclusionsAreHonoured) {
   WriteFile("exclude.txt", "dog\n");
   const TRun run = RunSpell({"-d", dct, "-u", PathOf("user.txt"), "-x", PathOf("exclude.txt")},
                             "kelvo\ndog\ncat\n");
-  EXPECT_EQ(run.Out, "*\n& dog 1: dog\n*\n");  // suggestions do not consult the exclusions
+  EXPECT_EQ(run.Out, "*\n& dog 1: dog\n*\n");    // suggestions do not consult the exclusions
   EXPECT_EQ(ReadFile("user.txt"), "kelvo\r\n");  // read, never written
 }
 

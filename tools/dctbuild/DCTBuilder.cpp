@@ -91,7 +91,8 @@ struct TDCTBuilder::TImpl {
       key.push_back(e.EndOfWord ? 1 : 0);
       key.append(reinterpret_cast<const char*>(&e.Child), sizeof e.Child);
     }
-    const auto [it, added] = ListIds.emplace(std::move(key), static_cast<std::uint32_t>(Lists.size()));
+    const auto [it, added] =
+        ListIds.emplace(std::move(key), static_cast<std::uint32_t>(Lists.size()));
     if (added) Lists.push_back(std::move(list));
     return it->second;
   }
@@ -127,13 +128,18 @@ void TDCTBuilder::Exclude(const std::string& Utf8Word) {
 void TDCTBuilder::AddWord(const std::string& Utf8Word, bool Curated) {
   std::string oem, reason;
   if (!PrepareWord(Utf8Word, oem, reason)) {
-    if (reason == "empty") ++FReport.Empty;
-    else if (reason == "longer than 50 characters") ++FReport.TooLong;
-    else if (reason == "not word characters") ++FReport.NotWordCharacters;
-    else ++FReport.NotInCodePage;
+    if (reason == "empty")
+      ++FReport.Empty;
+    else if (reason == "longer than 50 characters")
+      ++FReport.TooLong;
+    else if (reason == "not word characters")
+      ++FReport.NotWordCharacters;
+    else
+      ++FReport.NotInCodePage;
     return;
   }
-  if (!Curated && F->Options.DropPossessives && oem.size() > 2 && oem.compare(oem.size() - 2, 2, "'s") == 0) {
+  if (!Curated && F->Options.DropPossessives && oem.size() > 2 &&
+      oem.compare(oem.size() - 2, 2, "'s") == 0) {
     ++FReport.Possessives;
     return;
   }
@@ -189,7 +195,8 @@ std::vector<std::uint8_t> TDCTBuilder::Build() {
   std::vector<std::uint8_t> image(DCTHeaderSize, 0);
   std::memcpy(image.data() + DCTSignatureOffset, DCTSignature.data(), DCTSignatureSize);
   const auto put = [&image](std::uint32_t node) {
-    for (int shift = 0; shift < 32; shift += 8) image.push_back(static_cast<std::uint8_t>(node >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+      image.push_back(static_cast<std::uint8_t>(node >> shift));
   };
   if (root == 0) put(LastSiblingBit);  // no words: a root list of one empty node
   for (const std::uint32_t id : order) {
@@ -209,7 +216,8 @@ std::vector<std::uint8_t> TDCTBuilder::Build() {
 
 void WriteFileBytes(const std::string& Path, const std::vector<std::uint8_t>& Bytes) {
   std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+  out.write(reinterpret_cast<const char*>(Bytes.data()),
+            static_cast<std::streamsize>(Bytes.size()));
   out.close();
   if (!out) throw std::runtime_error("Cannot write " + Path + ": " + std::strerror(errno));
 }

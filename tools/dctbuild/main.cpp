@@ -3,8 +3,8 @@
 //   kelvo98-dctbuild [--keep-order] [--accent-capitals] [--drop-possessives]
 //                    [--exclude FILE]... -o OUT.DCT [--hunspell] LIST...
 //
-// Each LIST is UTF-8, one word a line, lines starting with '#' are notes; after --hunspell the following lists are
-// hunspell .dic files (count line, indented notes and "/FLAGS" are dropped).
+// Each LIST is UTF-8, one word a line, lines starting with '#' are notes; after --hunspell the
+// following lists are hunspell .dic files (count line, indented notes and "/FLAGS" are dropped).
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -15,7 +15,8 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: kelvo98-dctbuild [--keep-order] [--accent-capitals] [--drop-possessives]\n"
-               "                        [--exclude FILE]... -o OUT.DCT [--hunspell] [--curated] LIST...\n";
+               "                        [--exclude FILE]... -o OUT.DCT [--hunspell] [--curated] "
+               "LIST...\n";
   return 64;
 }
 
@@ -55,15 +56,24 @@ int main(int argc, char** argv) {
   bool hunspell = false, curated = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--keep-order") options.KeepInputOrder = true;
-    else if (arg == "--accent-capitals") options.AccentCapitals = true;
-    else if (arg == "--drop-possessives") options.DropPossessives = true;
-    else if (arg == "--hunspell") hunspell = true;
-    else if (arg == "--curated") curated = true;
-    else if (arg == "--exclude" && i + 1 < argc) excludes.push_back(argv[++i]);
-    else if (arg == "-o" && i + 1 < argc) output = argv[++i];
-    else if (!arg.empty() && arg[0] == '-') return Usage();
-    else lists.push_back({arg, hunspell, curated});
+    if (arg == "--keep-order")
+      options.KeepInputOrder = true;
+    else if (arg == "--accent-capitals")
+      options.AccentCapitals = true;
+    else if (arg == "--drop-possessives")
+      options.DropPossessives = true;
+    else if (arg == "--hunspell")
+      hunspell = true;
+    else if (arg == "--curated")
+      curated = true;
+    else if (arg == "--exclude" && i + 1 < argc)
+      excludes.push_back(argv[++i]);
+    else if (arg == "-o" && i + 1 < argc)
+      output = argv[++i];
+    else if (!arg.empty() && arg[0] == '-')
+      return Usage();
+    else
+      lists.push_back({arg, hunspell, curated});
   }
   if (output.empty() || lists.empty()) return Usage();
 
@@ -74,7 +84,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   for (const TList& list : lists)
-    if (!ReadList(list.Path, list.Hunspell, [&](const std::string& w) { builder.AddWord(w, list.Curated); })) {
+    if (!ReadList(list.Path, list.Hunspell,
+                  [&](const std::string& w) { builder.AddWord(w, list.Curated); })) {
       std::cerr << "kelvo98-dctbuild: cannot read " << list.Path << "\n";
       return 1;
     }
@@ -84,11 +95,10 @@ int main(int argc, char** argv) {
     const TBuildReport& r = builder.Report();
     std::cout << output << ": " << r.Kept << " words kept (" << r.CapitalForms
               << " capital forms), " << r.Duplicates << " duplicates, " << r.Skipped()
-              << " skipped: " << r.NotWordCharacters << " not word characters, "
-              << r.NotInCodePage << " not in code page 437, " << r.TooLong
-              << " longer than 50 characters, " << r.Empty << " empty, " << r.Possessives
-              << " possessives, " << r.Excluded << " excluded; " << r.Nodes << " nodes, "
-              << image.size() << " bytes\n";
+              << " skipped: " << r.NotWordCharacters << " not word characters, " << r.NotInCodePage
+              << " not in code page 437, " << r.TooLong << " longer than 50 characters, " << r.Empty
+              << " empty, " << r.Possessives << " possessives, " << r.Excluded << " excluded; "
+              << r.Nodes << " nodes, " << image.size() << " bytes\n";
   } catch (const std::exception& e) {
     std::cerr << "kelvo98-dctbuild: " << output << ": " << e.what() << "\n";
     return 1;

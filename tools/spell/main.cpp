@@ -40,17 +40,23 @@ bool ParseOptions(int argc, char** argv, TSpellOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "-c") options.Complete = true;
-    else if (arg == "-l") options.List = true;
-    else if (arg == "-d" && hasValue) options.Dictionary = argv[++i];
-    else if (arg == "-u" && hasValue) options.UserList = argv[++i];
-    else if (arg == "-x" && hasValue) options.Exclusions = argv[++i];
+    if (arg == "-c")
+      options.Complete = true;
+    else if (arg == "-l")
+      options.List = true;
+    else if (arg == "-d" && hasValue)
+      options.Dictionary = argv[++i];
+    else if (arg == "-u" && hasValue)
+      options.UserList = argv[++i];
+    else if (arg == "-x" && hasValue)
+      options.Exclusions = argv[++i];
     else if (arg == "-n" && hasValue) {
       char* end = nullptr;
       const unsigned long count = std::strtoul(argv[++i], &end, 10);
       if (*end != '\0' || count < 1 || count > 255) return false;
       options.Count = static_cast<unsigned>(count);
-    } else return false;
+    } else
+      return false;
   }
   return !options.Dictionary.empty();
 }
