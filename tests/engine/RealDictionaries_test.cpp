@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"Hauss"}},
                       TLanguageCase{"ITALIAN.DCT", {"casa", "citt\x85"}, {"casaa"}},
                       TLanguageCase{"SPANISH.DCT", {"ni\xA4o", "casa"}, {"nino"}},
-                      TLanguageCase{"MEDICAL.DCT", {"angiosarcoma", "color"}, {"angiosarcomma"}},
+                      TLanguageCase{"MEDICAL.DCT", {"angiosarcoma", "angiosarcomas", "color"}, {"angiosarcomma"}},
                       TLanguageCase{"LEGAL.DCT",
                                     {"usufructuary", "lienholder", "arbitral", "color"},
                                     {"usufructary"}}),

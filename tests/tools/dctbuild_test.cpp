@@ -3,6 +3,7 @@
 #include "DCTBuilder.h"
 #include "DCTFile.h"
 #include "EngineFixture.h"
+#include "HunspellAffixes.h"
 
 namespace {
 
@@ -115,4 +116,22 @@ TEST_F(TBuilderTest, OptionsForCapitalsPossessivesAndExclusions) {
                            "jus", "court's"})
     EXPECT_TRUE(file.ContainsWord(word)) << word;
   for (const char* word : {"aa", "dog's"}) EXPECT_FALSE(file.ContainsWord(word)) << word;
+}
+
+TEST_F(TBuilderTest, HunspellEntriesExpandByTheirAffixFlags) {
+  WriteFile("en.aff",
+            "SET UTF-8\n"
+            "PFX A Y 1\nPFX A   0     re         .\n"
+            "SFX S Y 4\nSFX S   y     ies        [^aeiou]y\nSFX S   0     s          [aeiou]y\n"
+            "SFX S   0     es         [sxzh]\nSFX S   0     s          [^sxzhy]\n"
+            "SFX D N 1\nSFX D   0     ed/X       [^ey]\n");
+  THunspellAffixes affixes;
+  ASSERT_TRUE(affixes.Load(PathOf("en.aff")));
+  using TList = std::vector<std::string>;
+  EXPECT_EQ(affixes.Expand("abscess", "S"), (TList{"abscess", "abscesses"}));
+  EXPECT_EQ(affixes.Expand("biopsy", "S"), (TList{"biopsy", "biopsies"}));
+  EXPECT_EQ(affixes.Expand("assay", "AS"), (TList{"assay", "assays", "reassay", "reassays"}));
+  EXPECT_EQ(affixes.Expand("test", "DA"), (TList{"test", "tested", "retest"}));  // D allows no prefix
+  EXPECT_EQ(affixes.Expand("test", "Q"), TList{"test"});
+  EXPECT_FALSE(affixes.Load(PathOf("missing.aff")));
 }

@@ -10,19 +10,21 @@
 #include <string>
 
 #include "DCTBuilder.h"
+#include "HunspellAffixes.h"
 
 namespace {
 
 int Usage() {
   std::cerr << "usage: kelvo98-dctbuild [--keep-order] [--accent-capitals] [--drop-possessives]\n"
-               "                        [--exclude FILE]... -o OUT.DCT [--hunspell] [--curated] "
-               "LIST...\n";
+               "                        [--exclude FILE]... [--affixes FILE.aff]\n"
+               "                        -o OUT.DCT [--hunspell] [--curated] LIST...\n";
   return 64;
 }
 
 // Calls add for every word of a list; false when the file cannot be read.
+// Hunspell entries are expanded by affixes (when rules were loaded).
 template <typename TAdd>
-bool ReadList(const std::string& path, bool hunspell, TAdd add) {
+bool ReadList(const std::string& path, bool hunspell, const THunspellAffixes& affixes, TAdd add) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::string line;
@@ -35,7 +37,12 @@ bool ReadList(const std::string& path, bool hunspell, TAdd add) {
       first = false;
       if (countLine || line.empty() || line[0] == ' ' || line[0] == '\t') continue;
       const std::size_t slash = line.find('/');
-      if (slash != std::string::npos) line.resize(slash);
+      if (slash != std::string::npos) {
+        for (const std::string& form :
+             affixes.Expand(line.substr(0, slash), line.substr(slash + 1)))
+          add(form);
+        continue;
+      }
     }
     add(line);
   }
@@ -54,6 +61,7 @@ int main(int argc, char** argv) {
   };
   std::vector<TList> lists;
   bool hunspell = false, curated = false;
+  THunspellAffixes affixes;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--keep-order")
@@ -66,7 +74,12 @@ int main(int argc, char** argv) {
       hunspell = true;
     else if (arg == "--curated")
       curated = true;
-    else if (arg == "--exclude" && i + 1 < argc)
+    else if (arg == "--affixes" && i + 1 < argc) {
+      if (!affixes.Load(argv[++i])) {
+        std::cerr << "kelvo98-dctbuild: cannot read " << argv[i] << "\n";
+        return 1;
+      }
+    } else if (arg == "--exclude" && i + 1 < argc)
       excludes.push_back(argv[++i]);
     else if (arg == "-o" && i + 1 < argc)
       output = argv[++i];
@@ -79,12 +92,12 @@ int main(int argc, char** argv) {
 
   TDCTBuilder builder(options);
   for (const std::string& path : excludes)
-    if (!ReadList(path, false, [&](const std::string& w) { builder.Exclude(w); })) {
+    if (!ReadList(path, false, affixes, [&](const std::string& w) { builder.Exclude(w); })) {
       std::cerr << "kelvo98-dctbuild: cannot read " << path << "\n";
       return 1;
     }
   for (const TList& list : lists)
-    if (!ReadList(list.Path, list.Hunspell,
+    if (!ReadList(list.Path, list.Hunspell, affixes,
                   [&](const std::string& w) { builder.AddWord(w, list.Curated); })) {
       std::cerr << "kelvo98-dctbuild: cannot read " << list.Path << "\n";
       return 1;
