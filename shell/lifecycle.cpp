@@ -13,6 +13,7 @@
 #include "regini.h"
 #include "richedit.h"
 #include "screen.h"
+#include "Spell32.h"
 
 namespace {
 
@@ -178,6 +179,10 @@ void TMainKelvo98::FormResize() {
 void TMainKelvo98::FormCloseQuery(bool& canClose) { canClose = QuerySaveChanges().Proceed; }
 
 void TMainKelvo98::FormClose() {
+  // A spell check waiting for the user inside the event loop would go on
+  // waiting behind the closed window: it ends as if Close had been pressed,
+  // once this handler returns to its loop.
+  SpellDlg->CancelCheck();
   try {
     // 1. The document goes into the recent files unless it is the notes file.
     if (!CurrentFilePath.isEmpty() && CurrentFilePath != KelvoFilePath)

@@ -183,6 +183,10 @@ void TSpellDlg::SetSuggestions(int value) {
   if (FDialog) FDialog->SuggestionCount = static_cast<quint8>(FSuggestions);
 }
 
+void TSpellDlg::CancelCheck() {
+  if (FChecking) FCancelled = true;
+}
+
 void TSpellDlg::SetCaption(const QString& text) {
   if (FDialog) FDialog->setWindowTitle(text);
 }
@@ -195,6 +199,7 @@ int TSpellDlg::CheckEdit(QWidget* control) {
   }
   if (FChecking) return 2;
   FChecking = true;
+  FCancelled = false;
   const int selStart = edit->SelStart();
   const int selLength = edit->SelLength();
   const bool hideSelection = edit->HideSelection();
@@ -245,7 +250,8 @@ int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
     progress.Pass();
     ProcessMessages();
     SetCursor(Qt::WaitCursor);
-    if (!FDialog) {
+    if (!FDialog || FCancelled) {
+      HideDialog();
       lastAction = saClose;
       break;
     }
@@ -282,7 +288,7 @@ int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
 
         emit WaitingForUser();
         bool wasActive = false;
-        while (FDialog && FDialog->Action == saNone && FDialog->isVisible()) {
+        while (FDialog && !FCancelled && FDialog->Action == saNone && FDialog->isVisible()) {
           // Brought to the front whenever the application becomes active; a
           // raise on every pass would feed the loop its own window events.
           const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
@@ -290,7 +296,7 @@ int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
           wasActive = active;
           QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
-        lastAction = FDialog && FDialog->isVisible() ? FDialog->Action : int(saClose);
+        lastAction = FDialog && !FCancelled && FDialog->isVisible() ? FDialog->Action : int(saClose);
         ActOn(lastAction, buffer, word, changed, noCorrections);
         if (lastAction == saClose) break;
       }

@@ -95,6 +95,10 @@ class TSpellDlg : public QObject {
 
   TAbsSpellDialog* Dialog() const { return FDialog; }
   bool Checking() const { return FChecking; }
+  // Ends the running check as Close would: a wait for the user ends at once,
+  // and a scan stops before its next word. Does nothing when no check runs.
+  // For an owner that goes away while the check waits inside the event loop.
+  void CancelCheck();
 
   QStringList IgnoreAllList;
   QStringList ChangeFromList;
@@ -127,6 +131,7 @@ class TSpellDlg : public QObject {
   int FSuggestions = 10;
   bool FDisabledWindows = false;
   bool FChecking = false;
+  bool FCancelled = false;
 };
 
 // Index of `word` in `list`, ignoring letter case, or -1.

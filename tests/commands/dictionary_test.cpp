@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "LexDCTD3.h"
@@ -138,6 +139,40 @@ TEST_F(DictionaryMenu, ADamagedDictionaryStopsTheCommandWithItsOwnText) {
   EXPECT_EQ(Boxes.Texts(), QStringList{"Dictionary Corrupt."});
   EXPECT_TRUE(w.SpellDlg->Dialog()->isHidden());
   EXPECT_FALSE(w.SpellDlg->Checking());
+}
+
+TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) {
+  QFile notes(NotesFile());
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  notes.write("the txet is here txet");
+  notes.close();
+  TMainKelvo98& w = Start();
+  w.show();
+  int presented = 0;
+  bool closed = false;
+  QObject::connect(w.SpellDlg, &TSpellDlg::WaitingForUser, w.SpellDlg, [&] {
+    // The user turns to the main window and closes it, the dialog still up.
+    if (++presented == 1) QTimer::singleShot(0, &w, [&] { closed = w.close(); });
+  });
+  // Should the wait go on after the close, Close on the dialog ends it so
+  // the test fails instead of hanging.
+  bool rescued = false;
+  QTimer rescue;
+  QObject::connect(&rescue, &QTimer::timeout, &w, [&] {
+    if (!w.SpellDlg->Dialog()->isVisible()) return;
+    rescued = true;
+    w.SpellDlg->Dialog()->btnClose->click();
+  });
+  rescue.start(3000);
+  w.mnuSpellCheckClick();
+  EXPECT_FALSE(rescued) << "the check went on waiting after the window closed";
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(presented, 1) << "no further word is shown after the close";
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(w.SpellDlg->Dialog()->isHidden());
+  EXPECT_FALSE(w.SpellDlg->Checking());
+  EXPECT_TRUE(Boxes.Texts().isEmpty()) << "a cancelled check shows no end message";
+  EXPECT_EQ(w.MainMemo->GetTextBuf(), "the txet is here txet");
 }
 
 }  // namespace
