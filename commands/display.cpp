@@ -64,9 +64,8 @@ void TMainKelvo98::mnuBackcolorClick() {
 void TMainKelvo98::SpeedButtonColorClick() { mnuBackcolorClick(); }
 
 void TMainKelvo98::mnuColorHintsClick() {
-  // Line feeds, not carriage returns: the message box breaks lines at line feeds.
-  FServices.Boxes->MessageDlg(QStringLiteral("Text areas may not display all shadings shown in\n"
-                                             "color dialog box.  Try various backcolor choices\n"
+  FServices.Boxes->MessageDlg(QStringLiteral("Text areas may not display all shadings shown in\r"
+                                             "color dialog box.  Try various backcolor choices\r"
                                              "and select one that produces a uniform backcolor."),
                               mtInformation, mbOK);
 }

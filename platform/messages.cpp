@@ -35,10 +35,16 @@ std::pair<QMessageBox::Icon, QString> Appearance(TMsgDlgType type, const QString
   return {QMessageBox::NoIcon, title};
 }
 
+// The editor's messages break their lines with carriage returns, which a
+// QMessageBox would run together on one line.
+QString WithLineFeeds(QString msg) {
+  return msg.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 int Run(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, const QString& title,
         const QPoint* topLeft) {
   const auto [icon, caption] = Appearance(type, title);
-  QMessageBox box(icon, caption, msg);
+  QMessageBox box(icon, caption, WithLineFeeds(msg));
   QMessageBox::StandardButtons standard;
   for (const auto& button : ButtonSpecs())
     if (buttons & button.Flag) standard |= button.Qt;

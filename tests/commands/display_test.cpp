@@ -89,7 +89,7 @@ TEST_F(DisplaySettings, ColourTipsAreThreeLines) {
   w.mnuColorHints->trigger();
   ASSERT_EQ(Boxes.Boxes().size(), 1u);
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtInformation);
-  EXPECT_EQ(Boxes.Boxes()[0].Text.split('\n'),
+  EXPECT_EQ(Boxes.Boxes()[0].Text.split('\r'),
             QStringList({"Text areas may not display all shadings shown in",
                          "color dialog box.  Try various backcolor choices",
                          "and select one that produces a uniform backcolor."}));

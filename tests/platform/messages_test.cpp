@@ -49,4 +49,17 @@ TEST(QtMessageBoxes, PositionedBoxStandsAtTheGivenCorner) {
   EXPECT_EQ(seen, QPoint(0, 0));
 }
 
+TEST(QtMessageBoxes, CarriageReturnsBreakTheLines) {
+  TQtMessageBoxes boxes("Kelvo98");
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  boxes.MessageDlg("first\rsecond\r\nthird", mtInformation, mbOK);
+  EXPECT_EQ(shown, "first\nsecond\nthird");
+}
+
 }  // namespace
