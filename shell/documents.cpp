@@ -284,9 +284,11 @@ void TMainKelvo98::WMDropFiles(const QStringList& paths) {
 
 void TMainKelvo98::mnuSaveClick() {
   if (!SaveDocumentTo(CurrentFilePath)) return;
+  // The text is clean as soon as it is written: the wait handles messages, and
+  // a key typed in it must leave the text modified, or the close would not ask.
+  SetMemoModified(false);
   FServices.Screen->SetCursor(Qt::WaitCursor);
   WaitMilliseconds(750);
-  SetMemoModified(false);
   FServices.Screen->SetCursor(Qt::ArrowCursor);
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include "MRUList.h"
@@ -208,6 +209,22 @@ TEST_F(Documents, FailedSaveKeepsTheDocumentAndStopsNew) {
   EXPECT_TRUE(w.MainMemo->Modified());
   EXPECT_EQ(w.CurrentFilePath, path);
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - DOC.TXT");
+}
+
+TEST_F(Documents, TypingDuringTheWaitAfterASaveLeavesTheTextModified) {
+  const QString path = WriteFile("doc.txt", "saved");
+  TMainKelvo98& w = Start({path});
+  TypeText(*w.MainMemo, "new ");
+  // The 750 ms after a save handle messages: a key typed then is a change
+  // the file does not hold, and the close must still ask about it.
+  QTimer::singleShot(100, &w, [&] { TypeText(*w.MainMemo, "late "); });
+  w.mnuSave->trigger();
+  EXPECT_EQ(Bytes(path), "new saved");
+  EXPECT_EQ(Text(), "new late saved");
+  EXPECT_TRUE(w.MainMemo->Modified());
+  Boxes.Answer(mrCancel);
+  EXPECT_FALSE(Close());
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Save changes to DOC.TXT file?"});
 }
 
 TEST_F(Documents, Windows1252FileIsSavedBackByteForByteAndAsksBeforeUtf8) {
