@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -76,6 +77,12 @@ class TDCTFile : public TLinkedListNode {
   void ReadBlock(std::int32_t Block);
   // Number of whole nodes in the file (at most MaxNodeCount).
   std::uint32_t NodeCount() const { return FNodeCount; }
+  // Node visits a walk over the tree may make. Every path of a well-formed file
+  // is the beginning of a stored word, so real walks stay far below it; it only
+  // stops walks through files made to branch without end.
+  std::uint64_t WalkBudget() const {
+    return std::max<std::uint64_t>(std::uint64_t{1} << 20, std::uint64_t{64} * FNodeCount);
+  }
 
  private:
   bool CheckHeader() const;

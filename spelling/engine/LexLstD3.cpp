@@ -1,6 +1,5 @@
 #include "LexLstD3.h"
 
-#include <algorithm>
 #include <array>
 
 #include "DCTFile.h"
@@ -128,10 +127,7 @@ void TSuggestList::CollectCandidates(TDCTFile* File, std::uint8_t Count, const s
   std::string prefix = LowerAscii(W.substr(0, 1));
   const std::uint32_t start = FindRootChild(prefix[0]);
   if (start == 0) return;
-  // Every path of a well-formed file is a beginning of a stored word; the bound
-  // only stops walks through files made to branch without end.
-  FVisitsLeft =
-      std::max<std::uint64_t>(std::uint64_t{1} << 20, std::uint64_t{64} * File->NodeCount());
+  FVisitsLeft = File->WalkBudget();
   VisitList(start, prefix, W);
 }
 

@@ -55,10 +55,8 @@ std::vector<std::string> TDictionary::CompleteWord(const std::string& Prefix,
   }
 
   // Depth-first in stored order, each word before its extensions. Stored words
-  // have at most 50 characters, so no path goes deeper; the visit bound stops
-  // files made to branch without end.
-  std::uint64_t visitsLeft =
-      std::max<std::uint64_t>(std::uint64_t{1} << 20, std::uint64_t{64} * file->NodeCount());
+  // have at most 50 characters, so no path goes deeper.
+  std::uint64_t visitsLeft = file->WalkBudget();
   std::string suffix;
   const auto visit = [&](auto&& self, std::uint32_t list) -> bool {
     for (;; ++list) {
