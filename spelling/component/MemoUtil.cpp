@@ -69,6 +69,17 @@ void TCEBuffer::ReplaceWord(const std::string& newWord) {
 }
 
 void TCEBuffer::ReplaceWord(const QString& newWord) {
+  // The text may have been edited since the word was read (the user can type
+  // in the editor while the dialog waits): the word's old place then holds
+  // other characters, which must not be overwritten. The word is left alone
+  // and the next reload finds it where it now stands.
+  if (FTextChanged) {
+    const int length = WordEnd - WordStart;
+    const std::string now = ToOemText(FControl->GetTextBuf().mid(WordStart - 1, length));
+    if (now.compare(0, std::string::npos, Buffer.data() + WordStart - 1,
+                    static_cast<std::size_t>(length)) != 0)
+      return;
+  }
   FControl->setFocus();
   SelectWord();
   Position -= WordEnd - WordStart;

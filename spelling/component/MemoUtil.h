@@ -18,7 +18,8 @@ class TRichEdit;
 // Reloading is free while the control's text is unchanged since the last
 // load: the copy is only rebuilt after the document reports a change.
 // A run of 50 word characters shows the abort message as an error box. A
-// replacement the control refuses for want of room leaves the word as it was.
+// replacement the control refuses for want of room leaves the word as it was,
+// and so does a replacement whose word no longer stands where it was read.
 class TCEBuffer : public TPCharBuffer {
  public:
   TCEBuffer(TRichEdit* edit, TMessageBoxes& boxes);

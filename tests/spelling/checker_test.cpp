@@ -63,6 +63,30 @@ TEST_F(SpellCheck, ReplaceWritesTheWordAndScanningGoesOnAfterIt) {
   EXPECT_EQ(Memo->SelLength(), 0);
 }
 
+TEST_F(SpellCheck, ReplaceAfterTheTextWasEditedDuringTheWaitNeverHitsOtherCharacters) {
+  // While the dialog waits the user types in the editor, before the word or
+  // in the word itself; the positions read before then no longer hold it.
+  const auto edit = [this](int at, const QString& typed, TStep then) -> TStep {
+    return [this, at, typed, then](TAbsSpellDialog& d) {
+      Memo->SetSelStart(at);
+      Memo->SetSelText(typed);
+      then(d);
+    };
+  };
+  EXPECT_EQ(Check("the txet is here",
+                  {edit(0, "the ", Type("text", &A::btnReplaceClick)),
+                   Type("text", &A::btnReplaceClick)}),
+            1);
+  EXPECT_EQ(Presented, QStringList({"txet", "txet"})) << "the moved word comes again";
+  EXPECT_EQ(Memo->GetTextBuf(), "the the text is here");
+
+  // The user changed the word by hand; Replace leaves the typed word alone,
+  // and the word as it now stands is shown next.
+  EXPECT_EQ(Check("a txet here", {edit(3, "e", Type("tent", &A::btnReplaceClick))}), 2);
+  EXPECT_EQ(Presented, QStringList({"txet", "texet"}));
+  EXPECT_EQ(Memo->GetTextBuf(), "a texet here");
+}
+
 TEST_F(SpellCheck, ReplacingWithTheWordUnchangedStillCountsAsACorrection) {
   EXPECT_EQ(Check("zork", {Type("ZORK", &A::btnReplaceClick)}), 1);
   EXPECT_EQ(Memo->GetTextBuf(), "zork");
