@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +33,12 @@ bool IsTyping(const QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty()) return false;
   return text.at(0).isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Files dragged from a file manager come with their names as plain text too.
+bool HoldsLocalFiles(const QMimeData* source) {
+  const QList<QUrl> urls = source->urls();
+  return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
 }  // namespace
@@ -266,6 +276,23 @@ void TRichEdit::mouseMoveEvent(QMouseEvent* event) {
 void TRichEdit::focusInEvent(QFocusEvent* event) {
   QPlainTextEdit::focusInEvent(event);
   emit Enter();
+}
+
+// A file dragged onto the text is not text to insert: the drag goes on to the
+// window, which opens the file.
+void TRichEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (HoldsLocalFiles(event->mimeData())) return event->ignore();
+  QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TRichEdit::dragMoveEvent(QDragMoveEvent* event) {
+  if (HoldsLocalFiles(event->mimeData())) return event->ignore();
+  QPlainTextEdit::dragMoveEvent(event);
+}
+
+void TRichEdit::dropEvent(QDropEvent* event) {
+  if (HoldsLocalFiles(event->mimeData())) return event->ignore();
+  QPlainTextEdit::dropEvent(event);
 }
 
 bool TRichEdit::canInsertFromMimeData(const QMimeData* source) const {

@@ -189,6 +189,27 @@ TEST_F(Documents, ThreeDroppedFilesWarnAtTheCornerAndOpenTheFirst) {
   EXPECT_EQ(w.CurrentFilePath, a);
 }
 
+TEST_F(Documents, AFileDroppedOnTheTextOpensInsteadOfPastingItsName) {
+  const QString a = WriteFile("a.txt", "dropped");
+  TMainKelvo98& w = StartUntitled();
+  w.show();
+  TypeText(*w.MainMemo, "left");
+  Boxes.Answer(mrNo);
+  // File managers offer the file's name as plain text beside its URL.
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(a)});
+  data.setText(a);
+  QWidget* area = w.MainMemo->viewport();
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &drop);
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Name this file and save changes to it?"});
+  EXPECT_EQ(Text(), "dropped");
+  EXPECT_EQ(w.CurrentFilePath, a);
+}
+
 TEST_F(Documents, FailedSaveKeepsTheDocumentAndStopsNew) {
   const QString folder = TempPath("docs");
   ASSERT_TRUE(QDir().mkpath(folder));
