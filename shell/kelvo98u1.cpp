@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -39,6 +40,10 @@ void TMainKelvo98::CreateControls() {
   column->setSpacing(0);
   CreateSpeedBar();
   column->addWidget(pnlSpeedBar);
+  // Qt sends no status tip for a button's empty long hint; the panel is
+  // cleared when the pointer enters one (eventFilter).
+  for (QToolButton* button : pnlSpeedBar->findChildren<QToolButton*>())
+    button->installEventFilter(this);
 
   // SwitchMemo stands behind MainMemo in the same area and shows while it is hidden.
   auto* memoArea = new QWidget(client);
@@ -128,6 +133,9 @@ bool TMainKelvo98::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == pnlSpeedBar && event->type() == QEvent::MouseMove) pnlSpeedBarMouseMove();
+  if (event->type() == QEvent::Enter && watched != MainMemo && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->statusTip().isEmpty())
+    FServices.Application->SetHint(QString());
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -53,6 +53,10 @@ TEST_F(StatusBar, HintPanelShowsTheLongHintOfWhatThePointerRestsOn) {
   EXPECT_EQ(w.StatusPanels[2]->text(), "Exit program with option to save changed file");
   EXPECT_EQ(w.SpeedButtonNew->toolTip(), "New File");
   EXPECT_TRUE(w.SpeedButtonNew->statusTip().isEmpty());
+  // A toolbar button's long hint is empty: the panel is cleared.
+  enter(w.MainMemo);
+  enter(w.SpeedButtonNew);
+  EXPECT_EQ(w.StatusPanels[2]->text(), "");
 }
 
 }  // namespace
