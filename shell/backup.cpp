@@ -13,7 +13,7 @@ constexpr int kLongestBackupInterval = 60;  // minutes
 void TMainKelvo98::BackupTimerTimer() {
   if (FBackupInterval == 0) return;
   if (FBackupInterval > kLongestBackupInterval) FBackupInterval = kLongestBackupInterval;
-  if (CurrentDisplayName.isEmpty()) return;
+  if (CurrentDisplayName.isEmpty() || FLoadingDocument) return;
   if (++BackupMinuteCounter < FBackupInterval) return;
   // BackupFilePath never names the document itself (an opened backup gets
   // another ".~bk"), so a backup cannot overwrite what it copies.

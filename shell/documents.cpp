@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 
@@ -47,6 +48,8 @@ bool TMainKelvo98::PathExists(const QString& path) {
 
 TMainKelvo98::TLoadResult TMainKelvo98::LoadDocument(const QString& path) {
   TLoadResult result;
+  FLoadingDocument = true;
+  const auto loadEnded = qScopeGuard([this] { FLoadingDocument = false; });
   const qint64 size = QFileInfo(path).size();
   if (size > kSplashSize && size <= kMaxDocumentSize && !isVisible() && FSplash) {
     FSplash->show();

@@ -225,8 +225,11 @@ class TMainKelvo98 : public QMainWindow {
   int LastMemoClientHeight = 0;
   // Once a minute: every FBackupInterval minutes (at most 60) the text of a named
   // document is written beside it (BackupFilePath); errors are ignored.
+  // No backup is written while LoadDocument runs: the control may already hold
+  // the new file's text under the old file's name.
   void BackupTimerTimer();
   QString LastBackupFilePath;
+  bool FLoadingDocument = false;
 
   // --- Recent files (shell/recentfiles.cpp) ------------------------------------------
   // Owned by the window; reads its list when the window is built and writes it

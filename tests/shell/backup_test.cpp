@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QTimer>
+#include <memory>
 
 #include "key_presses.h"
 #include "mainwindow_fixture.h"
@@ -99,6 +101,24 @@ TEST_F(TimedBackup, UntitledDocumentIsNeverBackedUpAndLoadingRestartsTheCount) {
   EXPECT_FALSE(QFile::exists(TempPath("second.~bk")));
   Tick();
   EXPECT_EQ(Bytes("second.~bk"), "2");
+}
+
+TEST_F(TimedBackup, ATickWhileAnotherFileLoadsNeverPutsItsTextUnderTheOldName) {
+  TMainKelvo98& w = StartOn("a.txt", 1);
+  const QString other = WriteFile("b.txt", "other file");
+  // The load handles messages once the new text is in: the minute ticks then,
+  // before the window has taken the new file's name.
+  auto tick = std::make_shared<QMetaObject::Connection>();
+  *tick = QObject::connect(w.MainMemo, &QPlainTextEdit::textChanged, &w, [&w, tick] {
+    QObject::disconnect(*tick);
+    QTimer::singleShot(0, &w, [&w] { w.BackupTimerTimer(); });
+  });
+  FileDialogs.Answers.push_back(other);
+  w.mnuOpen->trigger();
+  ASSERT_EQ(w.CurrentFilePath, other);
+  EXPECT_NE(Bytes("a.~bk"), "other file");
+  Tick();
+  EXPECT_EQ(Bytes("b.~bk"), "other file");
 }
 
 TEST_F(TimedBackup, UnwritableBackupIsSkippedSilently) {
