@@ -139,3 +139,18 @@ TEST_F(TDCTFileTest, DamagedNodeNumbersRaiseCorruptInsteadOfReadingOutside) {
   EXPECT_THROW(dct.ReadNode(4), TEDictionaryCorrupt);
   EXPECT_TRUE(dct.ContainsWord("bc"));
 }
+
+TEST_F(TDCTFileTest, FailedCreateLeavesNoFileOpen) {
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  const std::string corrupt = WriteFile("corrupt.DCT", std::string(200, 'x'));
+  const std::string cut = WriteFile("cut.DCT", Header().substr(0, 82));
+  const auto before = openFiles();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_THROW(TDCTFile{corrupt}, TEDictionaryCorrupt);
+    EXPECT_THROW(TDCTFile{cut}, TEInOutError);
+  }
+  EXPECT_EQ(openFiles(), before);
+}
