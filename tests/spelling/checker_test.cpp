@@ -63,6 +63,56 @@ TEST_F(SpellCheck, ReplaceWritesTheWordAndScanningGoesOnAfterIt) {
   EXPECT_EQ(Memo->SelLength(), 0);
 }
 
+TEST_F(SpellCheck, MessagesSpeakTheLabelLanguage) {
+  const struct {
+    TLanguages Language;
+    const char *NoErrors, *Completed, *AddPrompt, *AlreadyAdded;
+  } cases[] = {
+      {lgEnglish, "No errors found. Spell checking complete...", "Spell checking complete.",
+       "Add \"zork\" to dictionary?", "\"zork\" already in dictionary."},
+      {lgSpanish, "Se terminó de verificar la ortografía.\rNo se encontraron errores...",
+       "Se terminó de verificar la ortografía.", "¿Quiere añadir \"zork\" al diccion",
+       "\"zork\" ya está en el diccionario"},
+      {lgBritish, "No errors found. Spell checking complete...", "Spell checking complete.",
+       "Add \"zork\" to dictionary?", "\"zork\" already in dictionary."},
+      {lgItalian, "Controllo ortografico completato. Nessun errore...",
+       "Controllo ortografico completato.", "¿Quiere añadir \"zork\" al diccion",
+       "\"zork\" ya esta en el diccionario"},
+      {lgFrench, "Pas d'erreurs. Vérification de l'orthographe terminée.",
+       "Vérification de l'orthographe terminée.", "Ajouter \"zork\" au dictionaire?",
+       "\"zork\" déjà dans le dictionare."},
+      {lgGerman, "Keine Fehler gefunden. Rechtschreibprüfung vollständig.",
+       "Rechtschreibprüfung vollständig.", "\"zork\" in Wörterbuch einfügen?",
+       "\"zork\" ist schon im Wörterbuch"},
+      {lgDutch, "Geen spelfouten. Spellingcontrole voltooid...", "Spellingcontrole voltooid...",
+       "Add \"zork\" to dictionary?", "\"zork\" already in dictionary."},
+  };
+  char last = 'a';
+  for (const auto& c : cases) {
+    Spell->SetLabelLanguage(c.Language);
+    Boxes.Clear();
+    // A word of its own for each language: the one before was added.
+    const QString word = QString("zork") + last++;
+    const auto shown = [&word](const char* text) {
+      return QString::fromUtf8(text).replace("zork", word);
+    };
+    EXPECT_EQ(Check("the", {}), 0);
+    Boxes.Answer(mrNo);
+    EXPECT_EQ(Check(word, {Press(&A::btnAddClick)}), 0);
+    EXPECT_EQ(Check(word, {Type("the", &A::btnReplaceClick)}), 1);
+    // Add on a word the dictionary has come to know meanwhile.
+    EXPECT_EQ(Check(word, {[&word](TAbsSpellDialog& d) {
+                      SpellDictionary->AddWord(word.toStdString());
+                      d.btnAddClick();
+                    }}),
+              0);
+    EXPECT_EQ(Boxes.Texts(),
+              QStringList({shown(c.NoErrors), shown(c.AddPrompt), shown(c.NoErrors),
+                           shown(c.Completed), shown(c.AlreadyAdded), shown(c.NoErrors)}))
+        << c.Language;
+  }
+}
+
 TEST_F(SpellCheck, ReplaceAfterTheTextWasEditedDuringTheWaitNeverHitsOtherCharacters) {
   // While the dialog waits the user types in the editor, before the word or
   // in the word itself; the positions read before then no longer hold it.
@@ -73,9 +123,8 @@ TEST_F(SpellCheck, ReplaceAfterTheTextWasEditedDuringTheWaitNeverHitsOtherCharac
       then(d);
     };
   };
-  EXPECT_EQ(Check("the txet is here",
-                  {edit(0, "the ", Type("text", &A::btnReplaceClick)),
-                   Type("text", &A::btnReplaceClick)}),
+  EXPECT_EQ(Check("the txet is here", {edit(0, "the ", Type("text", &A::btnReplaceClick)),
+                                       Type("text", &A::btnReplaceClick)}),
             1);
   EXPECT_EQ(Presented, QStringList({"txet", "txet"})) << "the moved word comes again";
   EXPECT_EQ(Memo->GetTextBuf(), "the the text is here");
