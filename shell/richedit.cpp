@@ -203,11 +203,13 @@ void TRichEdit::ApplySelectionPalette() {
   QPalette p = palette();
   const QPalette base = QApplication::palette(this);
   if (FHideSelection) {
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Inactive, QPalette::Base));
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               p.color(QPalette::Inactive, QPalette::Base));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                p.color(QPalette::Inactive, QPalette::Text));
   } else {
-    p.setColor(QPalette::Inactive, QPalette::Highlight, base.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               base.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                base.color(QPalette::Active, QPalette::HighlightedText));
   }
@@ -246,7 +248,8 @@ void TRichEdit::Refuse() {
 void TRichEdit::keyPressEvent(QKeyEvent* event) {
   emit KeyDown(event);
   // The control takes no tab characters; the key's work is done on release.
-  if (event->key() == Qt::Key_Tab && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+  if (event->key() == Qt::Key_Tab &&
+      !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
     event->accept();
     return;
   }
@@ -295,9 +298,7 @@ void TRichEdit::dropEvent(QDropEvent* event) {
   QPlainTextEdit::dropEvent(event);
 }
 
-bool TRichEdit::canInsertFromMimeData(const QMimeData* source) const {
-  return source->hasText();
-}
+bool TRichEdit::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
 
 void TRichEdit::insertFromMimeData(const QMimeData* source) {
   if (!source->hasText()) return;

@@ -296,7 +296,8 @@ int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
           wasActive = active;
           QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
-        lastAction = FDialog && !FCancelled && FDialog->isVisible() ? FDialog->Action : int(saClose);
+        lastAction =
+            FDialog && !FCancelled && FDialog->isVisible() ? FDialog->Action : int(saClose);
         ActOn(lastAction, buffer, word, changed, noCorrections);
         if (lastAction == saClose) break;
       }

@@ -26,11 +26,13 @@ TEST_F(MainMenu, ItemsCarryTheirCaptionsShortcutsAndHints) {
       {"mnuSave", "&Save", "Ctrl+S", "Save text under current filename"},
       {"mnuSaveAs", "Save &As...", "Ctrl+A", "Save text as new filename"},
       {"mnuPrint", "&Print", "Ctrl+P", "Print all text with preset margins"},
-      {"mnuHeaderFooter", "Add &Title && PgNum", "", "Add title and page number when printing text"},
+      {"mnuHeaderFooter", "Add &Title && PgNum", "",
+       "Add title and page number when printing text"},
       {"EjectPrinterPage1", "&Eject Page", "Ctrl+E", "Eject one page from printer"},
       {"mnuPrintQuick", "P&rint Quick", "Ctrl+R",
        "Print all text with lines wrapped and no formatting"},
-      {"mnuPrintSelected", "Print Se&lected", "Ctrl+L", "Print highlighted text without formatting"},
+      {"mnuPrintSelected", "Print Se&lected", "Ctrl+L",
+       "Print highlighted text without formatting"},
       {"mnuPrintSetup", "Print Set&up...", "", "Set up printer for printing"},
       {"mnuExitSave", "&Quit && Save", "F12", "Exit and automatically save file"},
       {"mnuExit", "E&xit", "", "Exit program with option to save changed file"},
@@ -47,7 +49,8 @@ TEST_F(MainMenu, ItemsCarryTheirCaptionsShortcutsAndHints) {
       {"mnuFont", "&Font && Forecolor...", "", "Select screen font and color"},
       {"mnuBackcolor", "&Backcolor...", "", "Set background color for text area"},
       {"mnuColorHints", "Back&color Tips", "", "Tips on selecting a good backcolor"},
-      {"mnuAutoloadNotes", "Autoload &KelvoFile", "", "Auto-load default Kelvofile on program launch"},
+      {"mnuAutoloadNotes", "Autoload &KelvoFile", "",
+       "Auto-load default Kelvofile on program launch"},
       {"mnuLaunchMinimized", "Start &Minimized", "", "Launch program in minimized state"},
       {"mnuOpenAllFiles", "Open &Any File", "", "Set open dialog to display all file extensions"},
       {"mnuToolbar", "&Toolbar", "", "Add or remove toolbar at top of screen"},
@@ -89,8 +92,8 @@ TEST_F(MainMenu, ItemsCarryTheirCaptionsShortcutsAndHints) {
 
   QStringList titles;
   for (const QAction* menu : w.menuBar()->actions()) titles << menu->text();
-  EXPECT_EQ(titles, QStringList({"&File ", "&Edit ", "&Settings ", "&Tools", "&Dictionary",
-                                 "&Help "}));
+  EXPECT_EQ(titles,
+            QStringList({"&File ", "&Edit ", "&Settings ", "&Tools", "&Dictionary", "&Help "}));
 }
 
 TEST_F(MainMenu, ToolbarButtonsShowTheirShortHintsAsTooltips) {
@@ -102,8 +105,8 @@ TEST_F(MainMenu, ToolbarButtonsShowTheirShortHintsAsTooltips) {
     EXPECT_TRUE(button->statusTip().isEmpty()) << button->objectName().toStdString();
   }
   EXPECT_EQ(tips, QStringList({"New File", "Open File", "Save File", "Find Text", "Undo", "Cut",
-                               "Copy", "Paste", "Insert Date", "Insert Time", "Fonts",
-                               "Backcolor", "Spell Check", "Print", "Help"}));
+                               "Copy", "Paste", "Insert Date", "Insert Time", "Fonts", "Backcolor",
+                               "Spell Check", "Print", "Help"}));
 }
 
 }  // namespace
