@@ -103,7 +103,8 @@ void TMainKelvo98::FormCreate() {
   // 18.
   ApplyLaunchShowState();
 
-  // 19. Printing: Printer.Title := "Kelvo98".
+  // 19. The printer's job title "Kelvo98" is given when the window is built
+  // (SetupPrinting): no print can run before then.
 
   // 20.
   MinimizeTimer.setInterval(750);
