@@ -119,6 +119,8 @@ QString TQtPrinter::OutputFileName() const {
   return FPrinter->outputFormat() == QPrinter::PdfFormat ? FPrinter->outputFileName() : QString();
 }
 
+bool TQtPrinter::PrintsToFile() const { return FPrinter->outputFormat() == QPrinter::PdfFormat; }
+
 void TQtPrinter::DeviceChanged() { FMetrics.reset(); }
 
 void TQtPrinter::MarkChosen() {

@@ -63,6 +63,8 @@ class TPrinter {
 
   // Where the last job went when it was written to a file (a PDF), else empty.
   virtual QString OutputFileName() const = 0;
+  // Whether the next job goes to a file (a PDF) rather than to a printer.
+  virtual bool PrintsToFile() const { return false; }
 
  protected:
   virtual void DoBeginDoc() = 0;
@@ -107,6 +109,7 @@ class TQtPrinter : public TPrinter {
   int TextWidth(const QString& text) const override;
   int TextHeight(const QString& text) const override;
   QString OutputFileName() const override;
+  bool PrintsToFile() const override;
 
   // The device, for the print and printer setup dialogs.
   QPrinter& Device() { return *FPrinter; }

@@ -31,6 +31,8 @@ void PrintSelectionText(TPrinter& printer, const QString& selected, const QFont&
 }
 
 void EjectPage(TPrinter& printer) {
+  // A file has no sheet to feed; an empty job would only write over the last print.
+  if (printer.PrintsToFile()) return;
   printer.BeginDoc();
   printer.EndDoc();
 }

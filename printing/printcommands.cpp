@@ -135,6 +135,8 @@ void TMainKelvo98::mnuPrintSelectedClick() {
 }
 
 void TMainKelvo98::EjectPrinterPage1Click() {
+  // A file has no sheet to feed: EjectPage writes nothing, so nothing is reported.
+  if (FServices.Printer->PrintsToFile()) return;
   FServices.Printer->SetDocumentName(CurrentDisplayName);
   RunReported(FServices, [this] { EjectPage(*FServices.Printer); });
 }

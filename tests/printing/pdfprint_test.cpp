@@ -151,7 +151,25 @@ TEST_F(PdfPrintTest, JobRulesHoldOnTheRealPrinter) {
 TEST_F(PdfPrintTest, AnUnwritableDocumentsFolderIsAPrinterFailure) {
   qputenv("XDG_DOCUMENTS_DIR", "/proc");
   Printer.SetDocumentName(QStringLiteral("X.TXT"));
-  EXPECT_THROW(EjectPage(Printer), TEPrinter);
+  EXPECT_THROW(Printer.BeginDoc(), TEPrinter);
+  EXPECT_FALSE(Printer.Printing());
+}
+
+TEST_F(PdfPrintTest, EjectingAPageOfAFileWritesNothingOverTheLastPrint) {
+  Text.Lines = NumberedLines(3);
+  Printer.SetDocumentName(QStringLiteral("NOTES.TXT"));
+  ASSERT_EQ(Print.Print(Text, false), prPrinted);
+  const QString pdf = Documents.filePath(QStringLiteral("NOTES.TXT.pdf"));
+  const QByteArray printed = [&pdf] {
+    QFile file(pdf);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  ASSERT_FALSE(printed.isEmpty());
+  // A file has no sheet to feed: an empty job would only replace the print.
+  EjectPage(Printer);
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), printed);
   EXPECT_FALSE(Printer.Printing());
 }
 
