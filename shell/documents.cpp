@@ -50,7 +50,8 @@ TMainKelvo98::TLoadResult TMainKelvo98::LoadDocument(const QString& path) {
   TLoadResult result;
   FLoadingDocument = true;
   const auto loadEnded = qScopeGuard([this] { FLoadingDocument = false; });
-  const qint64 size = QFileInfo(path).size();
+  const QFileInfo info(path);
+  const qint64 size = info.size();
   if (size > kSplashSize && size <= kMaxDocumentSize && !isVisible() && FSplash) {
     FSplash->show();
     FServices.Application->ProcessMessages();
@@ -60,11 +61,15 @@ TMainKelvo98::TLoadResult TMainKelvo98::LoadDocument(const QString& path) {
     BackupMinuteCounter = 0;
     FServices.Screen->SetCursor(Qt::WaitCursor);
     MainMemo->hide();
-    try {
-      MainMemo->Lines().LoadFromFile(path);
-      loaded = true;
-    } catch (const TEFileError&) {
-      // Any failure to read takes the same road as a file that is too large.
+    // Only a regular file is read: a device or a pipe (size 0) could take every
+    // later save, never end, or block the editor on opening.
+    if (info.isFile()) {
+      try {
+        MainMemo->Lines().LoadFromFile(path);
+        loaded = true;
+      } catch (const TEFileError&) {
+        // Any failure to read takes the same road as a file that is too large.
+      }
     }
     MainMemo->show();
     FServices.Screen->SetCursor(Qt::ArrowCursor);

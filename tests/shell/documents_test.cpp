@@ -107,6 +107,20 @@ TEST_F(Documents, TooLargeFileCancelledKeepsThePreviousDocument) {
   EXPECT_TRUE(Launcher.Launches.empty());
 }
 
+TEST_F(Documents, OnlyRegularFilesAreOpened) {
+  // A device or a pipe is no document: /dev/null would take every later Save,
+  // /dev/zero would never end, a pipe without a writer would block the editor.
+  TMainKelvo98& w = StartUntitled();
+  TypeText(*w.MainMemo, "kept");
+  Boxes.Answer(mrNo);
+  Boxes.Answer(mrCancel);
+  Open("/dev/null");
+  EXPECT_EQ(Boxes.Texts(), QStringList({"Name this file and save changes to it?",
+                                        "File too large, open word processor?"}));
+  EXPECT_EQ(Text(), "kept");
+  EXPECT_TRUE(w.CurrentFilePath.isEmpty());
+}
+
 TEST_F(Documents, WordProcessorGetsTheFileAsOneArgument) {
   Launcher.ProgramsOnPath = {"libreoffice", "abiword"};
   for (const QString name : {"two words.txt", "quote\"d 'x'.txt", "a;rm -rf x.txt",
