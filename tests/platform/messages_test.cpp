@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "messages.h"
 
@@ -36,15 +37,20 @@ TEST(QtMessageBoxes, ReturnsTheModalResultOfThePressedButton) {
   }
 }
 
+// Looks at the message box that is about to open, then presses its OK button.
+void InspectWhenShown(std::function<void(const QMessageBox&)> inspect) {
+  QTimer::singleShot(0, [inspect] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    inspect(*box);
+    box->button(QMessageBox::Ok)->click();
+  });
+}
+
 TEST(QtMessageBoxes, PositionedBoxStandsAtTheGivenCorner) {
   TQtMessageBoxes boxes("Kelvo98");
   QPoint seen;
-  QTimer::singleShot(0, [&seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    seen = box->pos();
-    box->button(QMessageBox::Ok)->click();
-  });
+  InspectWhenShown([&seen](const QMessageBox& box) { seen = box.pos(); });
   boxes.MessageDlgPos("Only one dropped file permitted.", mtWarning, mbOK, 0, 0, 0);
   EXPECT_EQ(seen, QPoint(0, 0));
 }
@@ -52,12 +58,7 @@ TEST(QtMessageBoxes, PositionedBoxStandsAtTheGivenCorner) {
 TEST(QtMessageBoxes, CarriageReturnsBreakTheLines) {
   TQtMessageBoxes boxes("Kelvo98");
   QString shown;
-  QTimer::singleShot(0, [&shown] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    shown = box->text();
-    box->button(QMessageBox::Ok)->click();
-  });
+  InspectWhenShown([&shown](const QMessageBox& box) { shown = box.text(); });
   boxes.MessageDlg("first\rsecond\r\nthird", mtInformation, mbOK);
   EXPECT_EQ(shown, "first\nsecond\nthird");
 }
