@@ -2,6 +2,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -65,6 +66,8 @@ TEST_F(Documents, StartUpSizeLimitsDecideSplashAndLoad) {
     SCOPED_TRACE(c.Size);
     const QString path = FileOfSize(QString("size%1.txt").arg(c.Size), c.Size);
     TSplash98 splash("Kelvo98");
+    EXPECT_EQ(splash.windowTitle(), "Kelvo98");
+    EXPECT_EQ(splash.findChild<QLabel*>("Label1")->text(), "Loading large file,  please wait...");
     TShowRecorder recorder;
     splash.installEventFilter(&recorder);
     Boxes.Clear();
