@@ -175,4 +175,30 @@ TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) 
   EXPECT_EQ(w.MainMemo->GetTextBuf(), "the txet is here txet");
 }
 
+TEST_F(DictionaryMenu, AClosePromptAnsweredCancelLeavesTheCheckWaiting) {
+  TMainKelvo98& w = Start();
+  w.show();
+  w.MainMemo->SetText("the txet here");
+  w.MainMemo->SetModified(true);
+  Boxes.Answer(mrCancel);  // to "Save changes to KELVO98.TXT file?"
+  bool closed = true;
+  QStringList afterClose;
+  int presented = 0;
+  QObject::connect(w.SpellDlg, &TSpellDlg::WaitingForUser, w.SpellDlg, [&] {
+    if (++presented > 1) return;
+    QTimer::singleShot(0, &w, [&] {
+      closed = w.close();
+      // Still waiting: the user goes on with the dialog.
+      afterClose << (w.SpellDlg->Checking() ? "checking" : "ended");
+      w.SpellDlg->Dialog()->btnSkipClick();
+    });
+  });
+  w.mnuSpellCheckClick();
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(afterClose, QStringList{"checking"});
+  EXPECT_EQ(Boxes.Texts(), QStringList({"Save changes to KELVO98.TXT file?",
+                                        "No errors found. Spell checking complete..."}));
+}
+
 }  // namespace
