@@ -69,16 +69,20 @@ void TCEBuffer::ReplaceWord(const std::string& newWord) {
 }
 
 void TCEBuffer::ReplaceWord(const QString& newWord) {
-  // The text may have been edited since the word was read (the user can type
-  // in the editor while the dialog waits): the word's old place then holds
-  // other characters, which must not be overwritten. The word is left alone
-  // and the next reload finds it where it now stands.
+  // The text may have been changed since the word was read (the user can type
+  // in the editor, or open another file, while the dialog waits): the word's
+  // old place then holds other characters, which must not be overwritten. The
+  // word is left alone and the copy taken again, so the scan goes on from the
+  // text as it now stands (whether or not the control counts it as modified).
   if (FTextChanged) {
     const int length = WordEnd - WordStart;
     const std::string now = ToOemText(FControl->GetTextBuf().mid(WordStart - 1, length));
     if (now.compare(0, std::string::npos, Buffer.data() + WordStart - 1,
-                    static_cast<std::size_t>(length)) != 0)
+                    static_cast<std::size_t>(length)) != 0) {
+      LoadText();
+      BackToWordStart();
       return;
+    }
   }
   FControl->setFocus();
   SelectWord();

@@ -134,6 +134,17 @@ TEST_F(SpellCheck, ReplaceAfterTheTextWasEditedDuringTheWaitNeverHitsOtherCharac
   EXPECT_EQ(Check("a txet here", {edit(3, "e", Type("tent", &A::btnReplaceClick))}), 2);
   EXPECT_EQ(Presented, QStringList({"txet", "texet"}));
   EXPECT_EQ(Memo->GetTextBuf(), "a texet here");
+
+  // Another file was opened meanwhile: not modified, but another text all the same.
+  const TStep otherFile = [this](TAbsSpellDialog& d) {
+    Memo->SetText("brand new zzz text");
+    Memo->SetModified(false);
+    d.edtWord->setText("fix");
+    d.btnReplaceClick();
+  };
+  EXPECT_EQ(Check("a txet here", {otherFile}), 2);
+  EXPECT_EQ(Presented, QStringList({"txet", "new"})) << "the scan goes on in the new text";
+  EXPECT_EQ(Memo->GetTextBuf(), "brand new zzz text");
 }
 
 TEST_F(SpellCheck, ReplacingWithTheWordUnchangedStillCountsAsACorrection) {
