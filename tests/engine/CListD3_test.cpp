@@ -44,6 +44,12 @@ TEST(LinkedList, AppendPrependAndInsertBeforeKeepHeadTailAndCount) {
   EXPECT_EQ(list.FindPrevious(two)->Next, two);
   EXPECT_EQ(list.FindPrevious(list.Head), nullptr);
   EXPECT_EQ(list.FindPrevious(nullptr), nullptr);
+
+  TTracked outsider(released, 8);
+  TTracked stray(released, 9);
+  list.InsertBefore(&outsider, &stray);  // Pos not a member: Stray is not linked
+  EXPECT_EQ(list.Count, 5);
+  EXPECT_EQ(Ids(list), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 TEST(LinkedList, RemoveUnlinksWithoutReleasingAndDeleteReleases) {

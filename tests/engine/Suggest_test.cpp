@@ -100,6 +100,12 @@ TEST_F(TSuggestTest, SplitsComeFirstAndAFullSplitListSkipsTheSearch) {
   EXPECT_EQ(d.SplitSuggestions("a", 10), TList{});
 }
 
+TEST_F(TSuggestTest, MaxCountZeroGivesEmptyLists) {
+  TDictionary& d = Open({"a", "lot", "hell", "hello"});
+  EXPECT_EQ(d.Suggest("alot", 0), TList{});
+  EXPECT_EQ(d.CompleteWord("hel", 0), TList{});
+}
+
 TEST_F(TSuggestTest, CandidatesHaveTwoCharactersAtLeast) {
   TDictionary& d = Open({"b", "by", "be", "bxyz"});
   EXPECT_EQ(d.Suggest("b", 10), (TList{"by", "be"}));
