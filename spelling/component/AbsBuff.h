@@ -54,6 +54,9 @@ class TAbsBuffer {
   virtual void GetNextWord(std::string& word);
   virtual void BackToWordStart();
   virtual void LoadText() = 0;
+  // Whether the source has changed since the last LoadText, whatever its
+  // modified flag says (another text put in, for one).
+  virtual bool Stale() const { return false; }
   virtual void SelectWord() {}
   // newWord is UTF-8 text for the source; scanning resumes after it.
   virtual void ReplaceWord(const std::string& newWord) = 0;

@@ -33,6 +33,7 @@ class TCEBuffer : public TPCharBuffer {
   int CaretScreenY() override;
   int GetBufferSize() const override;
   void LoadText() override;
+  bool Stale() const override { return FTextChanged; }
   void SelectWord() override;
   void ReplaceWord(const std::string& newWord) override;
   void ReplaceWord(const QString& newWord);

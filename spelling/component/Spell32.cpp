@@ -259,6 +259,11 @@ int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
       changed = true;
       buffer.LoadText();
       buffer.BackToWordStart();
+    } else if (buffer.Stale()) {
+      // Another text came in unmodified (a file opened meanwhile): the scan
+      // goes on in it, not in the old copy.
+      buffer.LoadText();
+      buffer.BackToWordStart();
     }
     buffer.GetNextWord(word);
     if (word.size() > TAbsBuffer::MaxWordLength) word.resize(TAbsBuffer::MaxWordLength);

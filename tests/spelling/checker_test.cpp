@@ -145,6 +145,14 @@ TEST_F(SpellCheck, ReplaceAfterTheTextWasEditedDuringTheWaitNeverHitsOtherCharac
   EXPECT_EQ(Check("a txet here", {otherFile}), 2);
   EXPECT_EQ(Presented, QStringList({"txet", "new"})) << "the scan goes on in the new text";
   EXPECT_EQ(Memo->GetTextBuf(), "brand new zzz text");
+  // The same when the word is only skipped.
+  const TStep otherFileSkipped = [this](TAbsSpellDialog& d) {
+    Memo->SetText("brand new zzz text");
+    Memo->SetModified(false);
+    d.btnSkipClick();
+  };
+  EXPECT_EQ(Check("a txet here", {otherFileSkipped}), 2);
+  EXPECT_EQ(Presented, QStringList({"txet", "new"}));
 }
 
 TEST_F(SpellCheck, ReplacingWithTheWordUnchangedStillCountsAsACorrection) {
