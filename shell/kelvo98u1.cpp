@@ -139,6 +139,13 @@ bool TMainKelvo98::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+// Keys that reach the window itself (the editing control hidden during a load,
+// or without the focus) go through the same menu dispatch.
+void TMainKelvo98::keyPressEvent(QKeyEvent* event) {
+  if (DispatchShortcut(event)) return;
+  QMainWindow::keyPressEvent(event);
+}
+
 void TMainKelvo98::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) FormShow();

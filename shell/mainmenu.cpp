@@ -202,6 +202,8 @@ void TMainKelvo98::CreateMenus() {
     for (QAction* action : menu->actions()) {
       if (action->shortcut().isEmpty()) continue;
       FShortcuts[action->shortcut()] = {menu, action};
+      // Shown in the menu, but never fired by Qt's own shortcut map.
+      action->setShortcutContext(Qt::WidgetShortcut);
     }
   }
 }

@@ -120,6 +120,19 @@ TEST_F(EditingCommands, ShortcutsRunOnlyEnabledItemsAndNeverReachTheControl) {
   EXPECT_EQ(QApplication::clipboard()->text(), "two");
 }
 
+TEST_F(EditingCommands, KeysThatReachTheWindowGoThroughTheSameMenuDispatch) {
+  StartWith("one two");
+  TMainKelvo98& w = *Window;
+  // With the control hidden (as during a load) the window gets the keys.
+  w.MainMemo->hide();
+  Select(3, 0);
+  PressKey(w, Qt::Key_X, Qt::ControlModifier);  // nothing selected: nothing happens
+  EXPECT_EQ(Text(), "one two");
+  Select(4, 3);
+  PressKey(w, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(Text(), "one ");
+}
+
 TEST_F(EditingCommands, CtrlAOpensSaveAsAndSelectsNothing) {
   TMainKelvo98& w = StartWith("text");
   Press(Qt::Key_A, Qt::ControlModifier);
