@@ -15,7 +15,13 @@
 #include "screen.h"
 
 QFont SpellFormFont(int pixels, bool bold) {
-  QFont font("MS Sans Serif");
+  // The dialogs' places are measured for a narrow sans serif; where the
+  // design's face is missing, Arial's metrics (Liberation Sans) keep the
+  // labels inside their places, which a wide fallback face would overrun.
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                    QStringLiteral("Liberation Sans")});
+  font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;

@@ -14,16 +14,22 @@ TWPSpellDlg::TWPSpellDlg(QWidget* owner, const TServices& services)
   setFixedSize(507, 276);
 
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-  lblFound = MakeLabel(this, "Not found:", {69, 10, 60, 16}, right);
+  // The right-aligned labels keep their right edges but reach to the dialog's
+  // left edge, where nothing else stands: this platform's faces are wider than
+  // the ones the places were measured with, and a label cuts what overruns it.
+  const auto toLeftEdge = [](const QRect& place) {
+    return QRect(0, place.y(), place.right() + 1, place.height());
+  };
+  lblFound = MakeLabel(this, "Not found:", toLeftEdge({69, 10, 60, 16}), right);
   lblFound->setTextFormat(Qt::PlainText);
   lblNotFound = MakeLabel(this, "BadWord", {146, 10, 66, 16});
   lblNotFound->setTextFormat(Qt::PlainText);
   lblNotFound->setFont(SpellFormFont(15));
-  lblReplace = MakeLabel(this, "Replace &With:", {45, 39, 84, 16}, right);
+  lblReplace = MakeLabel(this, "Replace &With:", toLeftEdge({45, 39, 84, 16}), right);
   MakeWordControls(this, {146, 32, 218, 24}, {146, 89, 218, 168}, 16, {148, 59, 218, 28},
                    {2, 28, 54, 80, 106, 164, 190}, {25, 24});
   lblReplace->setBuddy(edtWord);
-  lblSuggestions = MakeLabel(this, "Sugg&estions:", {45, 89, 78, 16}, right);
+  lblSuggestions = MakeLabel(this, "Sugg&estions:", toLeftEdge({45, 89, 78, 16}), right);
   lblSuggestions->setBuddy(lstSuggest);
   connect(lstSuggest, &TNewListBox::Click, this, &TWPSpellDlg::lstSuggestClick);
   connect(lstSuggest, &TNewListBox::Enter, this, &TWPSpellDlg::lstSuggestEnter);
