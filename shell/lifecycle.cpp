@@ -57,7 +57,7 @@ void TMainKelvo98::FormCreate() {
   // 5. This platform has no Windows folder.
   WindowsFolder.clear();
 
-  // 6. Dictionary menu: ShowAvailableDictionaries.
+  // 6.
   ShowAvailableDictionaries();
 
   // 7.
@@ -72,7 +72,7 @@ void TMainKelvo98::FormCreate() {
     CurrentDisplayName = KelvoFileDisplayName;
   }
 
-  // 10. Dictionary menu: ConfirmStartupDictionary.
+  // 10.
   ConfirmStartupDictionary();
 
   // 11.
@@ -192,7 +192,7 @@ void TMainKelvo98::FormClose() {
   } catch (const std::exception&) {
     FServices.Boxes->MessageDlg(QStringLiteral("Error writing to Registry."), mtWarning, mbOK);
   }
-  // 10. Help: Application.HelpCommand(HELP_QUIT, 0).
+  // 10. The help viewer closes with the window.
   FServices.Help->HelpCommand(FServices.Application->HelpFile(), HELP_QUIT, 0);
   FServices.Application->ProcessMessages();
   hide();

@@ -94,7 +94,7 @@ void TMainKelvo98::ReadSettings() {
   FMaxMRUFiles = readInt("MaxMRUFiles", 9) & 0xFF;
   MRUFileList->SetMaximum(FMaxMRUFiles);
 
-  // 8.13 Dictionary menu: SpellDlg.DictionaryName := Dictionary.
+  // 8.13
   SpellDlg->DictionaryName =
       store.ReadString(kSection, QStringLiteral("Dictionary"), QStringLiteral("ENGLISH.DCT"));
 
@@ -105,7 +105,7 @@ void TMainKelvo98::ReadSettings() {
     KelvoFileDisplayName = QStringLiteral("ToDoList").toUpper() + QStringLiteral(".TXT");
   }
 
-  // 8.15 External tools: the dialer search, with the Dialer setting.
+  // 8.15 The dialer: found only where the Dialer setting names it.
   FDialerSetting = store.ReadString(kSection, QStringLiteral("Dialer"), QString());
   SearchDialer();
 
@@ -159,6 +159,6 @@ void TMainKelvo98::WriteSettings() {
   writeInt("OpenAllFiles", mnuOpenAllFiles->isChecked() ? 2 : OpenDialog1FilterIndex);
   writeInt("Fontstyle", FontStyleCode(MainMemo->font()));
 
-  // 9. Dictionary menu: Dictionary := SpellDlg.DictionaryName.
+  // 9.
   store.WriteString(kSection, QStringLiteral("Dictionary"), SpellDlg->DictionaryName);
 }
