@@ -19,10 +19,7 @@ class EditingCommands : public TMainWindowTest {
  protected:
   // An untitled editor holding `text`, caret at the start, clipboard empty.
   TMainKelvo98& StartWith(const QString& text) {
-    WriteSettings("\"Autoload\"=\"0\"");
-    TMainKelvo98& w = Start();
-    w.MainMemo->setPlainText(text);
-    w.MainMemo->SetSelStart(0);
+    TMainKelvo98& w = StartUntitledWith(text);
     QApplication::clipboard()->clear();
     return w;
   }

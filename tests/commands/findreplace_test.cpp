@@ -13,13 +13,7 @@ const QString kEndOfText = "End of text search, resetting at top.";
 
 class FindReplace : public TMainWindowTest {
  protected:
-  TMainKelvo98& StartWith(const QString& text) {
-    WriteSettings("\"Autoload\"=\"0\"");
-    TMainKelvo98& w = Start();
-    w.MainMemo->setPlainText(text);
-    w.MainMemo->SetSelStart(0);
-    return w;
-  }
+  TMainKelvo98& StartWith(const QString& text) { return StartUntitledWith(text); }
 
   // Presses Find Next in `dialog` and returns the selection it left
   // (-1 when the search reported the end of the text).

@@ -18,9 +18,7 @@ const QString kSelectionQuestion =
 class PrintCommands : public TMainWindowTest {
  protected:
   TMainKelvo98& StartWith(const QString& text) {
-    WriteSettings("\"Autoload\"=\"0\"");
-    TMainKelvo98& w = Start();
-    w.MainMemo->setPlainText(text);
+    TMainKelvo98& w = StartUntitledWith(text);
     Boxes.Clear();
     return w;
   }

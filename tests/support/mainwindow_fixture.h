@@ -13,6 +13,7 @@
 #include "kelvo98u1.h"
 #include "launchoptions.h"
 #include "regini.h"
+#include "richedit.h"
 #include "test_services.h"
 
 // A main window in a temporary program folder with a temporary settings
@@ -66,6 +67,15 @@ class TMainWindowTest : public ::testing::Test, protected TTestServices {
     Window = std::make_unique<TMainKelvo98>(Services, ParseLaunchOptions(arguments), nullptr);
     Window->FormCreate();
     return *Window;
+  }
+
+  // An untitled editor (the notes file not loaded) holding `text`, the caret at its start.
+  TMainKelvo98& StartUntitledWith(const QString& text) {
+    WriteSettings("\"Autoload\"=\"0\"");
+    TMainKelvo98& w = Start();
+    w.MainMemo->setPlainText(text);
+    w.MainMemo->SetSelStart(0);
+    return w;
   }
 
   // As Start, with the splash form that a large start-up document shows.
