@@ -8,14 +8,12 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "answered_print_dialogs.h"
-#include "doubles.h"
 #include "formattedprint.h"
 #include "kelvo98u4.h"
 #include "pagegeometry.h"
 #include "printer.h"
 #include "ratio_reporter.h"
-#include "recorded_boxes.h"
+#include "test_services.h"
 
 namespace {
 
@@ -53,17 +51,11 @@ void BM_FormattedPrintToPdf(benchmark::State& state) {
   qputenv("XDG_DOCUMENTS_DIR", Folder().path().toLocal8Bit());
   TQtPrinter printer(TQtPrinter::pdPdfFile);
   printer.SetDocumentName(QStringLiteral("BIG.TXT"));
-  TTestApplication application;
-  TRecordedBoxes boxes;
-  TFixedScreen screen;
-  TAnsweredPrintDialogs dialogs;
-  TServices services;
-  services.Application = &application;
-  services.Boxes = &boxes;
-  services.Screen = &screen;
+  // The test doubles answer everything but the printer, which is the real one.
+  TTestServices doubles;
+  TServices services = doubles.Services;
   services.Printer = &printer;
-  services.PrintDialogs = &dialogs;
-  TAbortPrint98 abortWindow(printer, application, QStringLiteral("Kelvo98"));
+  TAbortPrint98 abortWindow(printer, doubles.Application, QStringLiteral("Kelvo98"));
   TFormattedPrintText text;
   text.Lines = Lines();
   text.Font = Font();
