@@ -12,10 +12,10 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "kelvo98u1.h"
+#include "main_window.h"
 #include "key_presses.h"
 #include "ratio_reporter.h"
-#include "richedit.h"
+#include "rich_edit.h"
 #include "test_services.h"
 #include "textfile.h"
 

@@ -8,9 +8,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "formattedprint.h"
-#include "kelvo98u4.h"
-#include "pagegeometry.h"
+#include "formatted_print.h"
+#include "abort_print_form.h"
+#include "page_geometry.h"
 #include "printer.h"
 #include "ratio_reporter.h"
 #include "test_services.h"

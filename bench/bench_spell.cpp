@@ -25,7 +25,7 @@
 #include "application.h"
 #include "ratio_reporter.h"
 #include "recorded_boxes.h"
-#include "richedit.h"
+#include "rich_edit.h"
 #include "screen.h"
 
 namespace {

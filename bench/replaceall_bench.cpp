@@ -11,8 +11,8 @@
 #include <QTextDocument>
 
 #include "finddialogs.h"
-#include "kelvo98u1.h"
-#include "richedit.h"
+#include "main_window.h"
+#include "rich_edit.h"
 #include "test_services.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "CodePages.h"
 #include "OemText.h"
 #include "messages.h"
-#include "richedit.h"
+#include "rich_edit.h"
 
 std::string ToOemText(const QString& text) {
   std::string oem(static_cast<std::size_t>(text.size()), '\0');

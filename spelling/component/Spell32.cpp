@@ -18,7 +18,7 @@
 #include "WordForm.h"
 #include "application.h"
 #include "messages.h"
-#include "richedit.h"
+#include "rich_edit.h"
 #include "screen.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "answered_print_dialogs.h"
 #include "doubles.h"
-#include "kelvo98u4.h"
+#include "abort_print_form.h"
 #include "recorded_boxes.h"
 #include "recording_printer.h"
 #include "services.h"

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 
 #include "recorded_boxes.h"
-#include "richedit.h"
+#include "rich_edit.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "WPSpell.h"
 #include "doubles.h"
 #include "recorded_boxes.h"
-#include "richedit.h"
+#include "rich_edit.h"
 
 // A checker configured as the editor configures it, over a real editing
 // control, with an English dictionary built by the project's builder in a

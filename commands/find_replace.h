@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "services.h"
+
+class QWidget;
+class TFindDialog;
+class TReplaceDialog;
+class TRichEdit;
+
+// Find and replace: the two modeless dialogs and where each one's next search
+// begins. A search runs forward from there to the end of the text and never
+// wraps to the top.
+class TFindReplace : public QObject {
+  Q_OBJECT
+
+ public:
+  // Where the next search of a dialog begins, and the text of its last
+  // successful search (empty after a search that reached the end).
+  struct TSearchState {
+    int Position = 0;
+    QString LastText;
+  };
+
+  // The dialogs are made now, owned by `window`.
+  TFindReplace(const TServices& services, TRichEdit& memo, QWidget* window);
+
+  TFindDialog* FindDialog1() const { return FFindDialog1; }
+  TReplaceDialog* ReplaceDialog1() const { return FReplaceDialog1; }
+  const TSearchState& FindState() const { return FFindState; }
+  const TSearchState& ReplaceState() const { return FReplaceState; }
+  // The next search of both dialogs begins at the top.
+  void ResetSearches();
+
+  void mnuFindClick();
+  void mnuReplaceClick();
+  void FindDialog1Find();
+  void ReplaceDialog1Find();
+  void ReplaceDialog1Replace();
+
+ private:
+  // One forward search from state.Position; `options` are the dialog's.
+  void SearchMemo(const QString& text, unsigned options, TSearchState& state);
+
+  TServices FServices;
+  TRichEdit& FMemo;
+  TFindDialog* FFindDialog1;
+  TReplaceDialog* FReplaceDialog1;
+  TSearchState FFindState, FReplaceState;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "services.h"
+
+class QAction;
+class QWidget;
+class TRichEdit;
+class TSpellDlg;
+
+// The Dictionary menu and the Spell Check command: which of the nine
+// dictionaries (with its user word list) the spell checker uses, and the
+// check of the editing control's text. The spell checker SpellDlg is made
+// now, owned by the window, with the editor's values.
+class TSpellCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int DictionaryCount = 9;
+
+  // `dictionaryItems` are the Dictionary menu's items in menu order (English,
+  // British, Dutch, French, German, Italian, Legal, Medical, Spanish);
+  // `exeFolder` (ending in '/') holds the dictionaries.
+  TSpellCommands(const TServices& services, TRichEdit& memo,
+                 QAction* const (&dictionaryItems)[DictionaryCount], const QString& exeFolder,
+                 QWidget* window);
+
+  TSpellDlg& SpellDlg() const { return *FSpellDlg; }
+  // The dictionary file the checker uses (DictionaryName), as the store keeps it.
+  QString DictionaryName() const;
+  void SetDictionaryName(const QString& name);
+  // Ends a check that waits for the user, as its Close would (the window is closing).
+  void CancelCheck();
+  // While starting up, choosing a dictionary asks for no restart.
+  void SetStartingUp(bool startingUp) { FStartingUp = startingUp; }
+
+  // Shows the items whose dictionary file is in the program folder.
+  void ShowAvailableDictionaries();
+  // Takes the stored dictionary if its file is there, else falls back to
+  // English with a word, or says spell check is unavailable.
+  void ConfirmStartupDictionary();
+
+  void mnuEnglishClick();
+  void mnuBritishClick();
+  void mnuDutchClick();
+  void mnuFrenchClick();
+  void mnuGermanClick();
+  void mnuItalianClick();
+  void mnuLegalClick();
+  void mnuMedicalClick();
+  void mnuSpanishClick();
+  void mnuSpellCheckClick();
+  void SpeedButtonSpellClick();
+
+ private:
+  // Row `index` of the dictionary table: check its item, take its files, and
+  // after start-up ask for a restart.
+  void SelectDictionary(int index);
+
+  TServices FServices;
+  TRichEdit& FMemo;
+  QAction* FDictionaryItems[DictionaryCount];
+  QString FExeFolder;
+  TSpellDlg* FSpellDlg;
+  bool FStartingUp = false;
+};

@@ -1,0 +1,170 @@
+// The window's life: the start-up, show, activate, resize, the minimized
+// start, and the close.
+#include <QStatusBar>
+
+#include "MRUList.h"
+#include "application.h"
+#include "document.h"
+#include "edit_commands.h"
+#include "helpengine.h"
+#include "main_window.h"
+#include "messages.h"
+#include "rich_edit.h"
+#include "screen.h"
+#include "spell_commands.h"
+#include "splash_form.h"
+#include "status_panels.h"
+#include "timed_backup.h"
+
+namespace {
+
+const QString kAppName = QStringLiteral("Kelvo98");
+
+}  // namespace
+
+void TMainKelvo98::FormCreate() {
+  FStartingUp = true;
+  FSpellCommands->SetStartingUp(true);
+  FDocument->SetCurrentFile(QString(), QString());
+  setWindowTitle(kAppName);
+  FServices.Application->SetHelpFile(FFiles.HelpFile());
+  ComputeDefaultPlacement();
+  FSpellCommands->ShowAvailableDictionaries();
+  MRUFileList->SetAutoSaveName(QStringLiteral("Software\\Ostrel\\Kelvo98"));
+  ReadSettings();
+
+  // The notes file opens unless Autoload is off; a file named on the command
+  // line wins over it.
+  if (mnuAutoloadNotes->isChecked())
+    FDocument->SetCurrentFile(FFiles.KelvoFilePath, FFiles.KelvoFileDisplayName);
+  FSpellCommands->ConfirmStartupDictionary();
+  if (!FLaunch.Files.isEmpty()) FDocument->SetCurrentFile(FLaunch.Files.first());
+  OpenStartupDocument();
+  if (FTerminatedAtStartUp) return;
+  FDocument->SetMemoModified(false);
+
+  FServices.Application->OnHint = [this] { FStatusPanels->DisplayHint(); };
+  setAcceptDrops(true);
+  FStatusPanels->ClockTimerTimer();
+  FEditCommands->UpdateSpeedButtons();
+  ApplyLaunchShowState();
+  // The printer's job title is given with the print commands, when the window is built.
+  FMinimizeTimer.setInterval(750);
+  FMinimizeTimer.start();
+  // LoadDocument may have shown the splash for a large document.
+  if (FSplash) FSplash->hide();
+  FServices.Application->ProcessMessages();
+  FBackup->RestartCount();
+  FSpellCommands->SetStartingUp(false);
+  FStartingUp = false;
+}
+
+// Two thirds of the screen each way, centred.
+void TMainKelvo98::ComputeDefaultPlacement() {
+  const int screenWidth = FServices.Screen->Width();
+  const int screenHeight = FServices.Screen->Height();
+  FDefaultWidth = (screenWidth / 3) * 2;
+  FDefaultHeight = (screenHeight / 3) * 2;
+  FDefaultTop = (screenHeight - FDefaultHeight) / 2;
+  FDefaultLeft = (screenWidth - FDefaultWidth) / 2;
+}
+
+void TMainKelvo98::OpenStartupDocument() {
+  const QString path = FDocument->CurrentFilePath();
+  if (FDocument->CurrentDisplayName().isEmpty()) return FDocument->SetUntitled();
+  if (PathExists(path)) {
+    const TDocument::TLoadResult result = FDocument->LoadDocument(path);
+    if (result.WordProcessorLaunched)
+      FTerminatedAtStartUp = true;
+    else if (result.Failed)
+      FDocument->SetUntitled();
+    else
+      FDocument->SetDocumentTitle();
+    return;
+  }
+  FServices.Boxes->MessageDlg(QStringLiteral("Unable to locate ") + path + QStringLiteral(" file."),
+                              mtWarning, mbOK);
+  const int answer = FServices.Boxes->MessageDlg(
+      QStringLiteral("Create new file ") + path + QStringLiteral("?"), mtConfirmation,
+      mbOK | mbCancel);
+  if (answer != mrOk) return FDocument->SetUntitled();
+  // An empty text is written, which creates the file. When it cannot be
+  // created the user has seen why, and the editor goes on untitled.
+  if (FDocument->SaveDocumentTo(path))
+    FDocument->SetDocumentTitle();
+  else
+    FDocument->SetUntitled();
+}
+
+bool TMainKelvo98::LaunchedMinimized() const {
+  return FLaunch.ShowCommand == swShowMinimized || FLaunch.ShowCommand == swMinimize ||
+         FLaunch.ShowCommand == swShowMinNoActive;
+}
+
+// A minimized start stands off-screen until MinimizeTimer minimizes it: the
+// window must be shown once, in its place, to be minimized well.
+void TMainKelvo98::ApplyLaunchShowState() {
+  if (FLaunch.ShowCommand == swShowMaximized) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  } else if (LaunchedMinimized() || mnuLaunchMinimized->isChecked()) {
+    FSavedTop = y();
+    move(x(), OffscreenTop);
+  } else if (FMaximizedOnExitFlag) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+}
+
+void TMainKelvo98::MinimizeTimerTimer() {
+  if (LaunchedMinimized() ||
+      (mnuLaunchMinimized->isChecked() && !(windowState() & Qt::WindowMaximized))) {
+    FServices.Application->Minimize();
+    move(x(), FSavedTop);
+  }
+  FMinimizeTimer.stop();
+}
+
+void TMainKelvo98::FormShow() { setFocus(); }
+
+void TMainKelvo98::FormActivate() { MainMemo->repaint(); }
+
+void TMainKelvo98::FormResize() {
+  FServices.Application->SetTitle(windowTitle());
+  MainMemo->repaint();
+}
+
+void TMainKelvo98::MemoChange() {
+  FStatusPanels->ShowCharacterCount();
+  FEditCommands->UpdateSpeedButtons();
+  // A scroll bar that comes or goes changes the client height.
+  const int clientHeight = MainMemo->viewport()->height();
+  if (clientHeight != FLastMemoClientHeight && MainMemo->isVisible()) {
+    MainMemo->viewport()->update();
+    FLastMemoClientHeight = clientHeight;
+  }
+  if (MainMemo->isVisible()) MainMemo->setFocus();
+}
+
+void TMainKelvo98::MainMemoEnter() { FLastMemoClientHeight = MainMemo->viewport()->height(); }
+
+void TMainKelvo98::FormCloseQuery(bool& canClose) {
+  canClose = FDocument->QuerySaveChanges() != TDocument::soCancelled;
+}
+
+void TMainKelvo98::FormClose() {
+  // A spell check waiting for the user inside the event loop would go on
+  // waiting behind the closed window: it ends as if Close had been pressed,
+  // once this handler returns to its loop.
+  FSpellCommands->CancelCheck();
+  try {
+    // The notes file never enters the recent files.
+    const QString& path = FDocument->CurrentFilePath();
+    if (!path.isEmpty() && path != FFiles.KelvoFilePath) MRUFileList->AddFile(path);
+    WriteSettings();
+  } catch (const std::exception&) {
+    FServices.Boxes->MessageDlg(QStringLiteral("Error writing to Registry."), mtWarning, mbOK);
+  }
+  FServices.Help->HelpCommand(FServices.Application->HelpFile(), HELP_QUIT, 0);
+  FServices.Application->ProcessMessages();
+  hide();
+  FServices.Application->ProcessMessages();
+}

@@ -1,0 +1,82 @@
+// Program entry: the application title, the splash form, the main window and
+// the message loop.
+#include <QApplication>
+#include <QIcon>
+#include <QTextStream>
+
+#include "application.h"
+#include "colordialog.h"
+#include "filedialogs.h"
+#include "fontdialog.h"
+#include "helpengine.h"
+#include "main_window.h"
+#include "splash_form.h"
+#include "launcher.h"
+#include "launch_options.h"
+#include "messages.h"
+#include "printdialogs.h"
+#include "printer.h"
+#include "screen.h"
+#include "clock.h"
+
+int main(int argc, char* argv[]) {
+  // The options are read before the toolkit starts, so --help and --version
+  // work without a display.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const TLaunchOptions launch = ParseLaunchOptions(arguments);
+  QTextStream out(stdout);
+  if (!launch.Error.isEmpty()) {
+    QTextStream(stderr) << "kelvo98: " << launch.Error << "\n" << LaunchUsage();
+    return 64;
+  }
+  if (launch.ShowHelp) {
+    out << LaunchUsage();
+    return 0;
+  }
+  if (launch.ShowVersion) {
+    out << "Kelvo98 1.01\n";
+    return 0;
+  }
+
+  QApplication qtApp(argc, argv);
+  // No application display name: Qt would append it to every window title.
+  QApplication::setOrganizationName(QStringLiteral("Ostrel"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvo98.svg")));
+
+  TApplication application;
+  application.SetTitle(QStringLiteral("Kelvo98"));
+  application.SetExeName(QApplication::applicationFilePath());
+  TQtMessageBoxes boxes(application.Title());
+  TSystemClock clock;
+  TQtScreen screen;
+  TProcessLauncher launcher;
+  TQtFileDialogs fileDialogs;
+  TQtPrinter printer;
+  TQtPrintDialogs printDialogs(printer);
+  TQtFontDialogs fontDialogs;
+  TQtColorDialogs colorDialogs;
+  TViewerHelpEngine help(boxes);
+
+  TServices services;
+  services.Application = &application;
+  services.Boxes = &boxes;
+  services.Clock = &clock;
+  services.Screen = &screen;
+  services.Launcher = &launcher;
+  services.FileDialogs = &fileDialogs;
+  services.Printer = &printer;
+  services.PrintDialogs = &printDialogs;
+  services.FontDialogs = &fontDialogs;
+  services.ColorDialogs = &colorDialogs;
+  services.Help = &help;
+
+  auto splash = std::make_unique<TSplash98>(application.Title());
+  TMainKelvo98 mainForm(services, launch, splash.get());
+  mainForm.FormCreate();
+  splash.reset();
+  if (mainForm.TerminatedAtStartUp()) return 0;
+
+  mainForm.show();
+  return qtApp.exec();
+}

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+#include "launch_options.h"
+#include "program_files.h"
+#include "services.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QStatusBar;
+class QToolButton;
+class TDisplaySettings;
+class TDocument;
+class TEditCommands;
+class TFindReplace;
+class TMRUFileList;
+class TPrintCommands;
+class TRichEdit;
+class TSpellCommands;
+class TSplash98;
+class TStatusPanels;
+class TTimedBackup;
+class TToolsAndHelp;
+struct TKelvoSettings;
+
+// The main window, a form: it builds the editing control, the menus, the
+// toolbar and the status bar, hands them to the collaborators that carry the
+// behaviour (the document, the command groups, printing, the timed backup and
+// the status panels) and connects each control to its handler. Its own
+// concern is the window's life: the start-up, show, resize and close.
+class TMainKelvo98 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int OffscreenTop = -3000;
+
+  // `splash` is shown while a large start-up document is read; it may be null.
+  TMainKelvo98(const TServices& services, const TLaunchOptions& launch, TSplash98* splash,
+               QWidget* parent = nullptr);
+  ~TMainKelvo98() override;
+
+  // The start-up: file names, geometry, settings, dictionaries, the start-up
+  // document and the launch show state. The program entry runs it once after
+  // construction, before showing the window.
+  void FormCreate();
+  // True when the start-up handed the document to the word processor: the
+  // process then ends without showing the window or writing settings.
+  bool TerminatedAtStartUp() const { return FTerminatedAtStartUp; }
+  bool StartingUp() const { return FStartingUp; }
+  // Where the window stood before a minimized start moved it off-screen.
+  int SavedTop() const { return FSavedTop; }
+  const TProgramFiles& ProgramFiles() const { return FFiles; }
+
+  // The collaborators, for the program's tests and benchmarks.
+  TRichEdit& Memo() const { return *MainMemo; }
+  TDocument& Document() const { return *FDocument; }
+  TEditCommands& EditCommands() const { return *FEditCommands; }
+  TFindReplace& FindReplace() const { return *FFindReplace; }
+  TDisplaySettings& DisplaySettings() const { return *FDisplaySettings; }
+  TToolsAndHelp& ToolsAndHelp() const { return *FToolsAndHelp; }
+  TSpellCommands& SpellCommands() const { return *FSpellCommands; }
+  TPrintCommands& PrintCommands() const { return *FPrintCommands; }
+  TTimedBackup& Backup() const { return *FBackup; }
+  TStatusPanels& StatusPanels() const { return *FStatusPanels; }
+  TMRUFileList& RecentFiles() const { return *MRUFileList; }
+  const QTimer& MinimizeTimer() const { return FMinimizeTimer; }
+
+  // A menu shortcut: runs the opening handler of its top-level menu, then the
+  // item if it is enabled and visible. False for a key that is no shortcut.
+  bool DispatchShortcut(QKeyEvent* event);
+  // One tick of MinimizeTimer: a minimized start minimizes now.
+  void MinimizeTimerTimer();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // Building the form (main_window.cpp, main_menu.cpp).
+  void CreateMenus();
+  void CreateSpeedBar();
+  void CreateControls();
+  void CreateCollaborators();
+  void ConnectCommands();
+  void ConnectEditing();
+  // A hint "short|long": tooltip (short) and status tip (long).
+  static void SetHint(QWidget* control, const QString& hint);
+
+  // The window's life (lifecycle.cpp).
+  void FormShow();
+  void FormActivate();
+  void FormResize();
+  void FormCloseQuery(bool& canClose);
+  void FormClose();
+  void ComputeDefaultPlacement();
+  void OpenStartupDocument();
+  void ApplyLaunchShowState();
+  bool LaunchedMinimized() const;
+  // The editing control's text changed: character count and toolbar.
+  void MemoChange();
+  void MainMemoEnter();
+
+  // The settings applied at start-up and gathered at close (window_settings.cpp).
+  void ReadSettings();
+  void ApplySettings(const TKelvoSettings& settings);
+  TKelvoSettings CurrentSettings() const;
+  void WriteSettings();  // throws TERegistryError
+
+  TServices FServices;
+  TLaunchOptions FLaunch;
+  TSplash98* FSplash;
+  TProgramFiles FFiles;
+  bool FStartingUp = false;
+  bool FTerminatedAtStartUp = false;
+  bool FClosing = false;
+  int FDefaultWidth = 0, FDefaultHeight = 0, FDefaultLeft = 0, FDefaultTop = 0;
+  int FSavedTop = 0;
+  bool FMaximizedOnExitFlag = false;
+  int FLastMemoClientHeight = 0;
+  QTimer FMinimizeTimer;
+  std::map<QKeySequence, std::pair<QMenu*, QAction*>> FShortcuts;
+
+  // Controls, owned by the window through Qt's parent ownership.
+  TRichEdit* MainMemo = nullptr;
+  QPlainTextEdit* SwitchMemo = nullptr;
+  QWidget* pnlSpeedBar = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanel[3] = {nullptr, nullptr, nullptr};
+  TMRUFileList* MRUFileList = nullptr;
+  QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuSettings = nullptr, *mnuTools = nullptr,
+        *mnuDictionary = nullptr, *mnuHelp = nullptr, *PopupMenu1 = nullptr;
+  QAction *mnuNew = nullptr, *mnuOpen = nullptr, *mnuOpenKelvoOrMRUFile = nullptr,
+          *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuPrint = nullptr,
+          *mnuHeaderFooter = nullptr, *EjectPrinterPage1 = nullptr, *mnuPrintQuick = nullptr,
+          *mnuPrintSelected = nullptr, *mnuPrintSetup = nullptr, *QuitSeparator = nullptr,
+          *mnuExitSave = nullptr, *mnuExit = nullptr;
+  QAction *mnuUndo = nullptr, *mnuCut = nullptr, *mnuCopy = nullptr, *mnuPaste = nullptr,
+          *mnuDelete = nullptr, *mnuSelectAll = nullptr, *mnuClearClipboard = nullptr,
+          *mnuInsertDate = nullptr, *mnuInsertTime = nullptr, *mnuWordWrap = nullptr;
+  QAction *mnuFont = nullptr, *mnuBackcolor = nullptr, *mnuColorHints = nullptr,
+          *mnuAutoloadNotes = nullptr, *mnuLaunchMinimized = nullptr,
+          *mnuOpenAllFiles = nullptr, *mnuToolbar = nullptr, *mnuStatusbar = nullptr;
+  QAction *mnuFind = nullptr, *mnuReplace = nullptr, *mnuSpellCheck = nullptr,
+          *mnuDialer = nullptr, *mnuExplorer = nullptr;
+  // The Dictionary menu, in menu order.
+  QAction* DictionaryItems[9] = {};
+  QAction *mnuContents = nullptr, *SearchforHelpOn1 = nullptr, *HowtouseHelp1 = nullptr,
+          *mnuAbout = nullptr;
+  QAction *popUndo = nullptr, *popCut = nullptr, *popCopy = nullptr, *popPaste = nullptr,
+          *popDelete = nullptr, *popSelectAll = nullptr, *ClearClipboard1 = nullptr,
+          *Help1 = nullptr;
+  QToolButton *SpeedButtonNew = nullptr, *SpeedButtonOpen = nullptr,
+              *SpeedButtonSave = nullptr, *SpeedButtonFind = nullptr,
+              *SpeedButtonUndo = nullptr, *SpeedButtonCut = nullptr,
+              *SpeedButtonCopy = nullptr, *SpeedButtonPaste = nullptr,
+              *SpeedButtonDate = nullptr, *SpeedButtonTime = nullptr,
+              *SpeedButtonFont = nullptr, *SpeedButtonColor = nullptr,
+              *SpeedButtonSpell = nullptr, *SpeedButtonPrint = nullptr,
+              *SpeedButtonHelp = nullptr;
+
+  // Collaborators, owned by the window through Qt's parent ownership.
+  TDocument* FDocument = nullptr;
+  TEditCommands* FEditCommands = nullptr;
+  TFindReplace* FFindReplace = nullptr;
+  TDisplaySettings* FDisplaySettings = nullptr;
+  TToolsAndHelp* FToolsAndHelp = nullptr;
+  TSpellCommands* FSpellCommands = nullptr;
+  TPrintCommands* FPrintCommands = nullptr;
+  TTimedBackup* FBackup = nullptr;
+  TStatusPanels* FStatusPanels = nullptr;
+};

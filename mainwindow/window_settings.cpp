@@ -1,0 +1,122 @@
+// The settings as the window shows them: applied to the controls and the
+// collaborators at start-up, gathered from them at close.
+#include <QStatusBar>
+
+#include "MRUList.h"
+#include "application.h"
+#include "display_settings.h"
+#include "document.h"
+#include "edit_commands.h"
+#include "font_style.h"
+#include "kelvo_settings.h"
+#include "main_window.h"
+#include "messages.h"
+#include "print_commands.h"
+#include "regini.h"
+#include "rich_edit.h"
+#include "screen.h"
+#include "spell_commands.h"
+#include "timed_backup.h"
+#include "tools_and_help.h"
+
+void TMainKelvo98::ReadSettings() {
+  TWindowPlacement defaults;
+  defaults.Height = FDefaultHeight;
+  defaults.Width = FDefaultWidth;
+  defaults.Left = FDefaultLeft;
+  defaults.Top = FDefaultTop;
+  QStringList problems;
+  ApplySettings(ReadKelvoSettings(defaults, &problems));
+
+  // A damaged store file: what was ignored is told once; the defaults stand in.
+  if (!problems.isEmpty()) {
+    FServices.Boxes->MessageDlg(
+        QStringLiteral("Some settings in %1 could not be read; their defaults are used:\n\n%2\n\n"
+                       "The file is written anew when Kelvo98 closes.")
+            .arg(TRegIniFile::StoreFilePath(), problems.join(QLatin1Char('\n'))),
+        mtWarning, mbOK);
+  }
+}
+
+void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
+  resize(s.Placement->Width, s.Placement->Height);
+  if (s.Placement->Left && s.Placement->Top) {
+    move(*s.Placement->Left, *s.Placement->Top);
+  } else {
+    // Centred on the screen when first shown.
+    move((FServices.Screen->Width() - width()) / 2, (FServices.Screen->Height() - height()) / 2);
+  }
+
+  mnuWordWrap->setChecked(s.WordWrap);
+  mnuAutoloadNotes->setChecked(s.Autoload);
+  mnuToolbar->setChecked(s.Toolbar);
+  mnuStatusbar->setChecked(s.Statusbar);
+  mnuHeaderFooter->setChecked(s.HeaderFooter);
+  mnuLaunchMinimized->setChecked(s.LaunchMinimized);
+  FMaximizedOnExitFlag = s.MaximizedOnExit;
+  FDocument->SetOpenDialogFilterIndex(s.OpenAllFiles);
+  pnlSpeedBar->setVisible(s.Toolbar);
+  StatusBar1->setVisible(s.Statusbar);
+  mnuOpenAllFiles->setChecked(s.OpenAllFiles == 2);
+
+  // The layout of word wrap, then the colours and the font.
+  QFont font = MainMemo->font();
+  ApplyFontStyleCode(font, s.Fontstyle);
+  FEditCommands->SetTextIndent(s.WordWrap ? TEditCommands::WrappedIndent
+                                          : TEditCommands::UnwrappedIndent);
+  MainMemo->SetWordWrap(s.WordWrap);
+  MainMemo->SetScrollBars(s.WordWrap ? TRichEdit::ssVertical : TRichEdit::ssBoth);
+  MainMemo->SetColor(ColorFromStored(s.Backcolor));
+  MainMemo->SetFontColor(ColorFromStored(s.Forecolor));
+  font.setPointSize(s.Fontsize);
+  font.setFamily(s.Fontname);
+  MainMemo->setFont(font);
+
+  FPrintCommands->SetPrintButtonSwap(s.PrintButtonSwap);
+  FPrintCommands->SetForceMonoColor(s.ForceMonoColor);
+  FBackup->SetInterval(s.BackupInterval);
+  FDisplaySettings->SetBackColor(MainMemo->Color());
+  MRUFileList->SetMaximum(s.MaxMRUFiles);
+  FSpellCommands->SetDictionaryName(s.Dictionary);
+  // The fixed notes file lives in the program folder too.
+  if (s.MyPC) {
+    FFiles.UseToDoList();
+    FDocument->SetNotesFile(FFiles.KelvoFilePath);
+  }
+  FToolsAndHelp->SearchDialer(s.Dialer);
+}
+
+TKelvoSettings TMainKelvo98::CurrentSettings() const {
+  TKelvoSettings s;
+  const Qt::WindowStates state = windowState();
+  if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+    TWindowPlacement placement;
+    placement.Height = height();
+    placement.Width = width();
+    placement.Left = x();
+    // Still off-screen: a minimized start closed before it was minimized.
+    if (y() != OffscreenTop) placement.Top = y();
+    s.Placement = placement;
+  }
+  s.MaximizedOnExit = (state & Qt::WindowMaximized) != 0;
+  s.WordWrap = mnuWordWrap->isChecked();
+  s.Autoload = mnuAutoloadNotes->isChecked();
+  s.Toolbar = mnuToolbar->isChecked();
+  s.Statusbar = mnuStatusbar->isChecked();
+  s.HeaderFooter = mnuHeaderFooter->isChecked();
+  s.LaunchMinimized = mnuLaunchMinimized->isChecked();
+  s.Backcolor = StoredColor(MainMemo->Color());
+  s.Forecolor = StoredColor(MainMemo->FontColor());
+  s.Fontsize = MainMemo->font().pointSize();
+  s.Fontname = MainMemo->font().family();
+  s.OpenAllFiles = mnuOpenAllFiles->isChecked() ? 2 : FDocument->OpenDialogFilterIndex();
+  s.Fontstyle = FontStyleCode(MainMemo->font());
+  s.Dictionary = FSpellCommands->DictionaryName();
+  return s;
+}
+
+void TMainKelvo98::WriteSettings() {
+  const TKelvoSettings settings = CurrentSettings();
+  FMaximizedOnExitFlag = settings.MaximizedOnExit;
+  WriteKelvoSettings(settings, [this] { FServices.Application->ProcessMessages(); });
+}

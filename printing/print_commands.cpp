@@ -1,0 +1,149 @@
+#include "print_commands.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QAction>
+
+#include "application.h"
+#include "formatted_print.h"
+#include "document.h"
+#include "abort_print_form.h"
+#include "messages.h"
+#include "plain_print.h"
+#include "printdialogs.h"
+#include "printer.h"
+#include "rich_edit.h"
+
+namespace {
+
+const QString kProductName = QStringLiteral("Kelvo98");
+
+// The control's line list as the formatted print takes it: with word wrap on,
+// the lines as wrapped on screen; otherwise the text's own lines.
+QStringList MemoLines(TRichEdit& memo) {
+  QStringList lines;
+  const auto memoLines = memo.Lines();
+  if (!memo.WordWrap()) {
+    const int count = memoLines.Count();
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) lines << memoLines[i];
+    return lines;
+  }
+  if (memo.GetTextLen() == 0) return lines;
+  QAbstractTextDocumentLayout* layout = memo.document()->documentLayout();
+  for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+    layout->blockBoundingRect(block);  // lays the block out where it has not been yet
+    const QString text = block.text();
+    const QTextLayout* wrapped = block.layout();
+    if (!wrapped || wrapped->lineCount() == 0) {
+      lines << text;
+      continue;
+    }
+    for (int i = 0; i < wrapped->lineCount(); ++i) {
+      const QTextLine line = wrapped->lineAt(i);
+      lines << text.mid(line.textStart(), line.textLength());
+    }
+  }
+  return lines;
+}
+
+// Where a print went to a PDF file, the status bar's hint panel says so.
+void ReportOutputFile(const TServices& services) {
+  const QString file = services.Printer->OutputFileName();
+  if (!file.isEmpty()) services.Application->SetHint(QStringLiteral("Printed to ") + file);
+}
+
+// Runs a plain print; a failure of the print service is reported with its own text,
+// as the application reports any error a command does not handle. Returns whether
+// the print went through.
+template <typename TPrint>
+bool RunReported(const TServices& services, TPrint print) {
+  try {
+    print();
+  } catch (const std::exception& error) {
+    services.Boxes->MessageDlg(QString::fromStdString(error.what()), mtError, mbOK);
+    return false;
+  }
+  ReportOutputFile(services);
+  return true;
+}
+
+}  // namespace
+
+TPrintCommands::TPrintCommands(const TServices& services, TRichEdit& memo,
+                               const TDocument& document, const QAction& headerFooterItem,
+                               QWidget* window)
+    : QObject(window),
+      FServices(services),
+      FMemo(memo),
+      FDocument(document),
+      FHeaderFooterItem(headerFooterItem),
+      FAbortPrint98(new TAbortPrint98(*services.Printer, *services.Application, kProductName,
+                                      window)) {
+  FServices.Printer->SetTitle(kProductName);
+}
+
+void TPrintCommands::mnuPrintClick(bool withDialog) {
+  TFormattedPrintText text;
+  text.Lines = MemoLines(FMemo);
+  text.Font = FMemo.font();
+  text.FontColor = FMemo.FontColor();
+  text.WordWrap = FMemo.WordWrap();
+  text.HeaderFooter = FHeaderFooterItem.isChecked();
+  text.ForceMonoColor = FForceMonoColor;
+  text.Title = FDocument.CurrentFilePath();
+  FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
+  if (TFormattedPrint(FServices, *FAbortPrint98).Print(text, withDialog) == prPrinted)
+    ReportOutputFile(FServices);
+}
+
+void TPrintCommands::SpeedButtonPrintClick() {
+  if (FPrintButtonSwap)
+    mnuPrintQuickClick();
+  else
+    mnuPrintClick(false);
+}
+
+void TPrintCommands::mnuPrintQuickClick() {
+  if (FServices.Boxes->MessageDlg(
+          QStringLiteral("Ready to print all text with long lines wrapped?"), mtConfirmation,
+          mbOK | mbCancel) == mrCancel)
+    return;
+  FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
+  RunReported(FServices, [this] {
+    PrintMemoText(*FServices.Printer, FMemo.GetTextBuf(), FMemo.font(),
+                  FMemo.FontColor(), FServices.Application->Title());
+  });
+}
+
+void TPrintCommands::mnuPrintSelectedClick() {
+  if (FMemo.SelLength() == 0) {
+    FServices.Boxes->MessageDlg(QStringLiteral("No text has been selected."), mtInformation, mbOK);
+    return;
+  }
+  if (FServices.Boxes->MessageDlg(
+          QStringLiteral("Ready to print highlighted text without formatting?"), mtConfirmation,
+          mbOK | mbCancel) == mrCancel)
+    return;
+  FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
+  const bool printed = RunReported(FServices, [this] {
+    PrintSelectionText(*FServices.Printer, FMemo.GetSelTextBuf(), FMemo.font(),
+                       FMemo.FontColor(), FForceMonoColor);
+  });
+  if (!printed) return;  // the selection stays as it was
+  FMemo.SetSelStart(FMemo.SelStart());
+  emit SelectionCollapsed();
+}
+
+void TPrintCommands::EjectPrinterPage1Click() {
+  // A file has no sheet to feed: EjectPage writes nothing, so nothing is reported.
+  if (FServices.Printer->PrintsToFile()) return;
+  FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
+  RunReported(FServices, [this] { EjectPage(*FServices.Printer); });
+}
+
+void TPrintCommands::mnuPrintSetupClick() {
+  TPrinterSetupDialog PrinterSetupDialog1;
+  FServices.PrintDialogs->Execute(PrinterSetupDialog1);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+#include "services.h"
+
+class QAction;
+class QWidget;
+class TAbortPrint98;
+class TDocument;
+class TRichEdit;
+
+// The File menu's and the toolbar's print commands: they gather the text and
+// the options, ask their questions and hand the work to the formatted print,
+// the plain prints and the page eject. The printing-in-progress window is
+// made now, owned by `window`; the printer's job title is "Kelvo98".
+class TPrintCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  // `headerFooterItem` is the "Add Title & PgNum" check item.
+  TPrintCommands(const TServices& services, TRichEdit& memo, const TDocument& document,
+                 const QAction& headerFooterItem, QWidget* window);
+
+  TAbortPrint98* AbortPrint98() const { return FAbortPrint98; }
+  // The hand-set settings: the toolbar's Print button runs the quick print,
+  // and prints are in black whatever the font colour.
+  void SetPrintButtonSwap(bool swap) { FPrintButtonSwap = swap; }
+  void SetForceMonoColor(bool mono) { FForceMonoColor = mono; }
+
+  // The formatted print; `withDialog` shows the print dialog first (Ctrl+P).
+  void mnuPrintClick(bool withDialog);
+  void SpeedButtonPrintClick();
+  void mnuPrintQuickClick();
+  void mnuPrintSelectedClick();
+  void EjectPrinterPage1Click();
+  void mnuPrintSetupClick();
+
+ signals:
+  // A printed selection was collapsed to its start: the toolbar follows.
+  void SelectionCollapsed();
+
+ private:
+  TServices FServices;
+  TRichEdit& FMemo;
+  const TDocument& FDocument;
+  const QAction& FHeaderFooterItem;
+  TAbortPrint98* FAbortPrint98;
+  bool FPrintButtonSwap = false;
+  bool FForceMonoColor = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How the window is to show at launch, with the classic show-command numbers;
+// three of them ask for a minimized start.
+enum TShowCommand {
+  swShowNormal = 1,
+  swShowMinimized = 2,
+  swShowMaximized = 3,
+  swMinimize = 6,
+  swShowMinNoActive = 7,
+};
+
+// The command line: --minimized and --maximized ask for a minimized or a
+// maximized window (without them, normal); "--" ends the options; what
+// remains are file arguments, the first of which is the start-up document.
+struct TLaunchOptions {
+  TShowCommand ShowCommand = swShowNormal;
+  QStringList Files;
+  bool ShowHelp = false;
+  bool ShowVersion = false;
+  QString Error;  // an unknown option; empty when the line was understood
+};
+
+// `arguments` without the program name.
+TLaunchOptions ParseLaunchOptions(const QStringList& arguments);
+
+QString LaunchUsage();

@@ -1,0 +1,306 @@
+#include "document.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QWidget>
+
+#include "MRUList.h"
+#include "application.h"
+#include "filedialogs.h"
+#include "launcher.h"
+#include "messages.h"
+#include "program_files.h"
+#include "rich_edit.h"
+#include "screen.h"
+#include "splash_form.h"
+#include "textfile.h"
+
+namespace {
+
+const QString kAppName = QStringLiteral("Kelvo98");
+const QString kFileFilter = QStringLiteral(
+    "Text files (*.TXT)|*.txt|All files (*.*)|*.*|HTML files (*.HTM)|*.htm");
+constexpr qint64 kSplashSize = 150000;
+constexpr qint64 kMaxDocumentSize = 1000000;
+
+// The word processors tried for a file the editor cannot hold, in order.
+struct TWordProcessor {
+  const char* Program;
+  const char* Option;
+};
+constexpr TWordProcessor kWordProcessors[] = {
+    {"lowriter", nullptr}, {"libreoffice", "--writer"}, {"abiword", nullptr}};
+
+}  // namespace
+
+TDocument::TDocument(const TServices& services, TRichEdit& memo, QWidget& window,
+                     TMRUFileList& recentFiles, TSplash98* splash, QObject* parent)
+    : QObject(parent),
+      FServices(services),
+      FMemo(memo),
+      FWindow(window),
+      FRecentFiles(recentFiles),
+      FSplash(splash) {}
+
+void TDocument::SetCurrentFile(const QString& path) { SetCurrentFile(path, UpperFileName(path)); }
+
+void TDocument::SetCurrentFile(const QString& path, const QString& displayName) {
+  FCurrentFilePath = path;
+  FCurrentDisplayName = displayName;
+}
+
+TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
+  TLoadResult result;
+  FLoading = true;
+  const auto loadEnded = qScopeGuard([this] { FLoading = false; });
+  const QFileInfo info(path);
+  const qint64 size = info.size();
+  if (size > kSplashSize && size <= kMaxDocumentSize && !FWindow.isVisible() && FSplash) {
+    FSplash->show();
+    FServices.Application->ProcessMessages();
+  }
+  if (size <= kMaxDocumentSize) {
+    emit LoadStarted();
+    FServices.Screen->SetCursor(Qt::WaitCursor);
+    FMemo.hide();
+    bool loaded = false;
+    // Only a regular file is read: a device or a pipe (size 0) could take every
+    // later save, never end, or block the editor on opening.
+    if (info.isFile()) {
+      try {
+        FMemo.Lines().LoadFromFile(path);
+        loaded = true;
+      } catch (const TEFileError&) {
+        // Any failure to read takes the same road as a file that is too large.
+      }
+    }
+    FMemo.show();
+    FServices.Screen->SetCursor(Qt::ArrowCursor);
+    if (loaded) {
+      FServices.Application->ProcessMessages();
+      if (FMemo.isVisible()) FMemo.setFocus();
+      return result;
+    }
+  }
+
+  result.Failed = true;
+  FMemo.show();
+  FServices.Screen->SetCursor(Qt::ArrowCursor);
+  if (FWindow.isVisible()) FServices.Application->Beep();
+  const int answer = FServices.Boxes->MessageDlg(
+      QStringLiteral("File too large, open word processor?"), mtConfirmation, mbOK | mbCancel);
+  FServices.Application->ProcessMessages();
+  if (answer == mrOk) result.WordProcessorLaunched = OfferWordProcessor(path);
+  return result;
+}
+
+bool TDocument::OfferWordProcessor(const QString& path) {
+  // The file is one argument of an argument vector; an absolute path cannot
+  // be taken for an option of the word processor.
+  const QString file = QFileInfo(path).absoluteFilePath();
+  for (const auto& processor : kWordProcessors) {
+    const QString program = FServices.Launcher->FindProgram(QString::fromLatin1(processor.Program));
+    if (program.isEmpty()) continue;
+    QStringList arguments;
+    if (processor.Option) arguments << QString::fromLatin1(processor.Option);
+    arguments << file;
+    if (FServices.Launcher->ShellExecute(program, arguments) > 32) {
+      FServices.Application->ProcessMessages();
+      return true;
+    }
+  }
+  FServices.Boxes->MessageDlg(QStringLiteral("Unable to launch word processor."), mtWarning, mbOK);
+  return false;
+}
+
+bool TDocument::SaveDocumentTo(const QString& path) {
+  const QString text = FMemo.GetTextBuf();
+  TTextFormat format = FMemo.FileFormat();
+  if (format.Encoding == TTextFormat::teWindows1252 && !FitsWindows1252(text)) {
+    const int answer = FServices.Boxes->MessageDlg(
+        QStringLiteral("The text holds characters that its file's encoding (Windows-1252) "
+                       "cannot store. Save %1 in UTF-8 instead?")
+            .arg(QFileInfo(path).fileName()),
+        mtConfirmation, mbOK | mbCancel);
+    if (answer != mrOk) return false;
+    format.Encoding = TTextFormat::teUtf8;
+  }
+  try {
+    WriteTextFile(path, text, format);
+  } catch (const TEFileError& error) {
+    FServices.Boxes->MessageDlg(QString::fromStdString(error.what()), mtError, mbOK);
+    return false;
+  }
+  FMemo.SetFileFormat(format);
+  return true;
+}
+
+TDocument::TSaveOutcome TDocument::QuerySaveChanges() {
+  TSaveOutcome outcome = soSaved;
+  if (FMemo.Modified()) {
+    const bool untitled = FCurrentFilePath.trimmed().isEmpty();
+    const QString question =
+        untitled ? QStringLiteral("Name this file and save changes to it?")
+                 : QStringLiteral("Save changes to ") + FCurrentDisplayName + QStringLiteral(" file?");
+    const int answer =
+        FServices.Boxes->MessageDlg(question, mtConfirmation, mbYes | mbNo | mbCancel);
+    if (answer == mrYes) {
+      // A save that fails keeps the document as it was and stops the command
+      // that asked, as a cancel would.
+      bool saved = false;
+      if (untitled) {
+        mnuSaveAsClick();
+        saved = !FSaveDialog1FileName.trimmed().isEmpty() && !FMemo.Modified();
+      } else {
+        saved = SaveDocumentTo(FCurrentFilePath);
+      }
+      if (saved)
+        SetMemoModified(false);
+      else
+        outcome = soCancelled;
+    } else if (answer == mrNo) {
+      outcome = soDiscarded;
+    } else {
+      outcome = soCancelled;
+    }
+  }
+  if (outcome != soCancelled && !FCurrentFilePath.isEmpty() && FCurrentFilePath != FKelvoFilePath)
+    FRecentFiles.AddFile(FCurrentFilePath);
+  return outcome;
+}
+
+void TDocument::Adopt(const QString& path) {
+  SetMemoModified(false);
+  SetCurrentFile(path);
+  SetDocumentTitle();
+  emit SaveCommandsEnabled(true);
+}
+
+void TDocument::SetUntitled() {
+  FWindow.setWindowTitle(kAppName + QStringLiteral(" - ") + QStringLiteral("Untitled"));
+  FServices.Application->SetTitle(FWindow.windowTitle());
+  emit SaveCommandsEnabled(false);
+  emit BecameUntitled();
+  FCurrentFilePath.clear();
+  FCurrentDisplayName.clear();
+}
+
+void TDocument::SetDocumentTitle() {
+  FWindow.setWindowTitle(kAppName + QStringLiteral(" - ") + FCurrentDisplayName);
+  FServices.Application->SetTitle(FWindow.windowTitle());
+}
+
+void TDocument::SetMemoModified(bool value) { FMemo.SetModified(value); }
+
+void TDocument::WaitMilliseconds(int ms) {
+  // Waits in the event loop: messages are handled, the processor rests.
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+bool TDocument::OpenAfterQuery(const QString& path) {
+  const TLoadResult result = LoadDocument(path);
+  if (result.WordProcessorLaunched) FServices.Application->Minimize();
+  if (result.Failed) return false;
+  Adopt(path);
+  return true;
+}
+
+void TDocument::mnuNewClick() {
+  if (QuerySaveChanges() != soCancelled) {
+    FMemo.Clear();
+    SetMemoModified(false);
+    SetUntitled();
+  }
+  FMemo.setFocus();
+}
+
+void TDocument::mnuOpenClick() {
+  if (QuerySaveChanges() == soCancelled) return;
+  TOpenDialog dialog;
+  dialog.Title = QStringLiteral("Open File");
+  dialog.Filter = kFileFilter;
+  dialog.FilterIndex = FOpenDialog1FilterIndex;
+  dialog.DefaultExt = QStringLiteral("txt");
+  dialog.FileName = FOpenDialog1FileName;
+  if (!FServices.FileDialogs->Execute(dialog)) return;
+  FOpenDialog1FilterIndex = dialog.FilterIndex;
+  FServices.Application->ProcessMessages();
+  if (OpenAfterQuery(dialog.FileName)) FOpenDialog1FileName.clear();
+}
+
+void TDocument::mnuOpenKelvoOrMRUFileClick() {
+  if (FCurrentFilePath == FKelvoFilePath && PathExists(FKelvoFilePath)) return;
+  OpenKelvoOrRecentFile(FKelvoFilePath, true);
+}
+
+void TDocument::MRUFileListMRUItemClick(const QString& fileName) {
+  OpenKelvoOrRecentFile(fileName, false);
+}
+
+void TDocument::OpenKelvoOrRecentFile(const QString& target, bool notesFile) {
+  if (!PathExists(target)) {
+    FServices.Boxes->MessageDlg(QStringLiteral("Unable to locate ") + target.toUpper(), mtWarning,
+                                mbOK);
+    return;
+  }
+  if (QuerySaveChanges() == soCancelled) {
+    // Puts the clicked entry back on top.
+    if (!notesFile && !target.isEmpty() && target != FKelvoFilePath) FRecentFiles.AddFile(target);
+    return;
+  }
+  OpenAfterQuery(target);
+}
+
+void TDocument::WMDropFiles(const QStringList& paths) {
+  if (paths.isEmpty()) return;
+  // Paths are taken whole, whatever their length.
+  const QString name = paths.first();
+  if (paths.size() > 1) {
+    FServices.Application->Beep();
+    FServices.Boxes->MessageDlgPos(QStringLiteral("Only one dropped file permitted."),
+                                   mtInformation, mbOK, 0, 0, 0);
+  }
+  FServices.Application->ProcessMessages();
+  if (QuerySaveChanges() == soCancelled) return;
+  OpenAfterQuery(name);
+}
+
+void TDocument::mnuSaveClick() {
+  if (!SaveDocumentTo(FCurrentFilePath)) return;
+  // The text is clean as soon as it is written: the wait handles messages, and
+  // a key typed in it must leave the text modified, or the close would not ask.
+  SetMemoModified(false);
+  FServices.Screen->SetCursor(Qt::WaitCursor);
+  WaitMilliseconds(750);
+  FServices.Screen->SetCursor(Qt::ArrowCursor);
+}
+
+void TDocument::mnuSaveAsClick() {
+  FSaveDialog1FileName.clear();
+  TSaveDialog dialog;
+  dialog.Filter = kFileFilter;
+  dialog.DefaultExt = QStringLiteral("txt");
+  if (!FServices.FileDialogs->Execute(dialog)) return;
+  FSaveDialog1FileName = dialog.FileName;
+  if (SaveDocumentTo(dialog.FileName)) Adopt(dialog.FileName);
+}
+
+void TDocument::mnuExitSaveClick() {
+  if (!FCurrentFilePath.trimmed().isEmpty()) {
+    if (!SaveDocumentTo(FCurrentFilePath)) return;
+    SetMemoModified(false);
+    FWindow.close();
+  } else if (FMemo.Modified()) {
+    FServices.Boxes->MessageDlg(QStringLiteral("Text must be given a filename."), mtWarning, mbOK);
+  } else {
+    FWindow.close();
+  }
+}
+
+void TDocument::mnuExitClick() { FWindow.close(); }
+
+void TDocument::mnuOpenAllFilesClick(bool checked) { FOpenDialog1FilterIndex = checked ? 2 : 1; }

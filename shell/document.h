@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "services.h"
+
+class QWidget;
+class TMRUFileList;
+class TRichEdit;
+class TSplash98;
+
+// The document in the editor: its path and display name, reading it into the
+// editing control and writing it back in the byte form it came with, the one
+// save-changes question, the hand-off of a file too large for the control to a
+// word processor, and the File menu's commands on it.
+//
+// The control, the window (caption, visibility, close), the recent-files list
+// and the splash form belong to the window; the document only uses them.
+class TDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  // What the save-changes question came to.
+  enum TSaveOutcome {
+    soSaved,      // saved, or there was nothing to save
+    soDiscarded,  // the user chose not to save
+    soCancelled,  // the user cancelled, or the save failed: the command stops
+  };
+  struct TLoadResult {
+    bool WordProcessorLaunched = false;
+    bool Failed = false;
+  };
+
+  // `splash` is shown while a large file is read before the window shows; it may be null.
+  TDocument(const TServices& services, TRichEdit& memo, QWidget& window,
+            TMRUFileList& recentFiles, TSplash98* splash, QObject* parent = nullptr);
+
+  const QString& CurrentFilePath() const { return FCurrentFilePath; }
+  const QString& CurrentDisplayName() const { return FCurrentDisplayName; }
+  // The path exactly as received; the display name is its upper-case file name.
+  void SetCurrentFile(const QString& path);
+  void SetCurrentFile(const QString& path, const QString& displayName);
+  // The notes file that "Open KelvoFile" opens and that never enters the recent files.
+  void SetNotesFile(const QString& path) { FKelvoFilePath = path; }
+  const QString& NotesFile() const { return FKelvoFilePath; }
+  // True while LoadDocument runs: the control may hold the new file's text
+  // under the old file's name.
+  bool Loading() const { return FLoading; }
+
+  // Reads `path` into the control. A file larger than the control holds, or one
+  // that cannot be read, is offered to the word processor.
+  TLoadResult LoadDocument(const QString& path);
+  // Writes the text to `path`; on failure shows the system's message and returns false.
+  bool SaveDocumentTo(const QString& path);
+  // Asks to save a modified text and saves it when told to; puts a named
+  // document other than the notes file into the recent files unless cancelled.
+  TSaveOutcome QuerySaveChanges();
+  // The document becomes `path`, unmodified, titled and savable.
+  void Adopt(const QString& path);
+  void SetUntitled();
+  void SetDocumentTitle();
+  void SetMemoModified(bool value);
+
+  // The open dialog's filter index (2: all files) and the "Open Any File" item.
+  int OpenDialogFilterIndex() const { return FOpenDialog1FilterIndex; }
+  void SetOpenDialogFilterIndex(int index) { FOpenDialog1FilterIndex = index; }
+
+  // The File menu, the toolbar and the window's drop target.
+  void mnuNewClick();
+  void mnuOpenClick();
+  void mnuOpenKelvoOrMRUFileClick();
+  void MRUFileListMRUItemClick(const QString& fileName);
+  void WMDropFiles(const QStringList& paths);
+  void mnuSaveClick();
+  void mnuSaveAsClick();
+  void mnuExitSaveClick();
+  void mnuExitClick();
+  void mnuOpenAllFilesClick(bool checked);
+
+ signals:
+  // The Save commands (menu item, toolbar button, "Quit & Save") are to be
+  // enabled or disabled.
+  void SaveCommandsEnabled(bool enabled);
+  // The document became untitled; the status bar counts its characters again.
+  void BecameUntitled();
+  // A file is about to be read into the control.
+  void LoadStarted();
+
+ private:
+  // Opens the notes file (`notesFile`) or a recent file, as F2 and the recent
+  // files' items do.
+  void OpenKelvoOrRecentFile(const QString& target, bool notesFile);
+  // Loads `path` after the save question of a File command and adopts it;
+  // false when it was not loaded.
+  bool OpenAfterQuery(const QString& path);
+  bool OfferWordProcessor(const QString& path);
+  void WaitMilliseconds(int ms);
+
+  TServices FServices;
+  TRichEdit& FMemo;
+  QWidget& FWindow;
+  TMRUFileList& FRecentFiles;
+  TSplash98* FSplash;
+  QString FCurrentFilePath;
+  QString FCurrentDisplayName;
+  QString FKelvoFilePath;
+  int FOpenDialog1FilterIndex = 1;
+  QString FOpenDialog1FileName;
+  QString FSaveDialog1FileName;
+  bool FLoading = false;
+};

@@ -1,0 +1,310 @@
+#include "rich_edit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+// The document breaks a line at every carriage return, so one that is not part
+// of a line break (a lone CR kept by the file reader) is held as this
+// private-use character while the text is in the control.
+constexpr char16_t kHeldCarriageReturn = 0xE00D;
+
+// The document's raw text has U+2029 between paragraphs; the editor's line
+// break is "\n". The raw text keeps no-break spaces, which toPlainText would
+// turn into blanks.
+QString PlainLineBreaks(QString text) {
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar(kHeldCarriageReturn), QLatin1Char('\r'));
+  return text;
+}
+
+bool IsTyping(const QKeyEvent* event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = event->text();
+  if (text.isEmpty()) return false;
+  return text.at(0).isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Files dragged from a file manager come with their names as plain text too.
+bool HoldsLocalFiles(const QMimeData* source) {
+  const QList<QUrl> urls = source->urls();
+  return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+}  // namespace
+
+void TRichEditLines::LoadFromFile(const QString& path) {
+  TTextFormat format;
+  const QString text = ReadTextFile(path, format);
+  FEdit.SetText(text);
+  FEdit.SetFileFormat(format);
+}
+
+void TRichEditLines::SaveToFile(const QString& path) {
+  WriteTextFile(path, FEdit.GetTextBuf(), FEdit.FileFormat());
+}
+
+int TRichEditLines::Count() const {
+  return FEdit.GetTextLen() == 0 ? 0 : FEdit.document()->blockCount();
+}
+
+QString TRichEditLines::operator[](int index) const {
+  return FEdit.document()->findBlockByNumber(index).text();
+}
+
+TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(false);
+  viewport()->setMouseTracking(true);
+  setMouseTracking(true);
+  OnBeep = [] { QApplication::beep(); };
+  ApplySelectionPalette();
+}
+
+void TRichEdit::Clear() {
+  clear();
+  FFileFormat = TTextFormat();
+}
+
+int TRichEdit::GetTextLen() const { return document()->characterCount() - 1; }
+
+QString TRichEdit::GetTextBuf() const { return PlainLineBreaks(document()->toRawText()); }
+
+void TRichEdit::SetText(const QString& text) {
+  QString held = text;
+  held.replace(QLatin1Char('\r'), QChar(kHeldCarriageReturn));
+  setPlainText(held);
+}
+
+int TRichEdit::SelStart() const { return textCursor().selectionStart(); }
+
+void TRichEdit::SetSelStart(int pos) {
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(qBound(0, pos, GetTextLen()));
+  setTextCursor(cursor);
+}
+
+int TRichEdit::SelLength() const {
+  const QTextCursor cursor = textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TRichEdit::SetSelLength(int length) {
+  QTextCursor cursor = textCursor();
+  const int start = cursor.selectionStart();
+  cursor.setPosition(start);
+  cursor.setPosition(qBound(0, start + length, GetTextLen()), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void TRichEdit::SetSelection(int start, int length) {
+  const int end = GetTextLen();
+  QTextCursor cursor(document());
+  cursor.setPosition(qBound(0, start, end));
+  cursor.setPosition(qBound(0, start + length, end), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+QString TRichEdit::SelText() const { return PlainLineBreaks(textCursor().selectedText()); }
+
+void TRichEdit::SetSelText(const QString& text) {
+  if (!Fits(text.size())) return Refuse();
+  QTextCursor cursor = textCursor();
+  cursor.insertText(text);
+  setTextCursor(cursor);
+}
+
+void TRichEdit::ClearSelection() {
+  QTextCursor cursor = textCursor();
+  cursor.removeSelectedText();
+  setTextCursor(cursor);
+}
+
+void TRichEdit::CutToClipboard() { cut(); }
+
+void TRichEdit::CopyToClipboard() { copy(); }
+
+void TRichEdit::PasteFromClipboard() { paste(); }
+
+bool TRichEdit::CanUndo() const { return document()->isUndoAvailable(); }
+
+void TRichEdit::Undo() { undo(); }
+
+void TRichEdit::EmptyUndoBuffer() { document()->clearUndoRedoStacks(); }
+
+bool TRichEdit::Modified() const { return document()->isModified(); }
+
+void TRichEdit::SetModified(bool modified) { document()->setModified(modified); }
+
+void TRichEdit::SetHideSelection(bool hide) {
+  FHideSelection = hide;
+  ApplySelectionPalette();
+}
+
+bool TRichEdit::WordWrap() const { return lineWrapMode() == QPlainTextEdit::WidgetWidth; }
+
+void TRichEdit::SetWordWrap(bool wrap) {
+  setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TRichEdit::SetScrollBars(TScrollStyle bars) {
+  FScrollBars = bars;
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(bars == ssBoth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+QColor TRichEdit::Color() const { return palette().color(QPalette::Base); }
+
+void TRichEdit::SetColor(const QColor& color) {
+  QPalette p = palette();
+  // The indent margin lies outside the viewport and shows the Window colour.
+  for (auto role : {QPalette::Base, QPalette::Window}) {
+    p.setColor(QPalette::Active, role, color);
+    p.setColor(QPalette::Inactive, role, color);
+  }
+  setPalette(p);
+}
+
+QColor TRichEdit::FontColor() const { return palette().color(QPalette::Text); }
+
+void TRichEdit::SetFontColor(const QColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Active, QPalette::Text, color);
+  p.setColor(QPalette::Inactive, QPalette::Text, color);
+  setPalette(p);
+}
+
+void TRichEdit::SetParagraphFirstIndent(double points) {
+  FFirstIndent = points;
+  ApplyIndent();
+}
+
+void TRichEdit::SetParagraphLeftIndent(double points) {
+  FLeftIndent = points;
+  ApplyIndent();
+}
+
+void TRichEdit::ApplyIndent() {
+  const int pixels = qRound(FLeftIndent * logicalDpiX() / 72.0);
+  setViewportMargins(pixels, 0, 0, 0);
+  setAutoFillBackground(true);
+}
+
+void TRichEdit::ApplySelectionPalette() {
+  QPalette p = palette();
+  const QPalette base = QApplication::palette(this);
+  if (FHideSelection) {
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               p.color(QPalette::Inactive, QPalette::Base));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Inactive, QPalette::Text));
+  } else {
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               base.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               base.color(QPalette::Active, QPalette::HighlightedText));
+  }
+  setPalette(p);
+}
+
+int TRichEdit::FindText(const QString& text, int start, int length, TSearchTypes options) const {
+  if (text.isEmpty() || start < 0 || length <= 0) return -1;
+  QTextDocument::FindFlags flags;
+  if (options & stMatchCase) flags |= QTextDocument::FindCaseSensitively;
+  if (options & stWholeWord) flags |= QTextDocument::FindWholeWords;
+  QTextCursor from(document());
+  from.setPosition(qMin(start, GetTextLen()));
+  const QTextCursor match = document()->find(text, from, flags);
+  if (match.isNull() || match.selectionEnd() > start + length) return -1;
+  return match.selectionStart();
+}
+
+int TRichEdit::LineFromChar(int pos) const { return document()->findBlock(pos).blockNumber(); }
+
+int TRichEdit::LineIndex(int line) const {
+  const QTextBlock block = document()->findBlockByNumber(line);
+  return block.isValid() ? block.position() : -1;
+}
+
+int TRichEdit::FirstVisibleLine() const { return firstVisibleBlock().blockNumber(); }
+
+bool TRichEdit::Fits(int incoming) const {
+  return GetTextLen() - SelLength() + incoming <= MaxLength;
+}
+
+void TRichEdit::Refuse() {
+  if (OnBeep) OnBeep();
+}
+
+void TRichEdit::keyPressEvent(QKeyEvent* event) {
+  emit KeyDown(event);
+  // The control takes no tab characters; the key's work is done on release.
+  if (event->key() == Qt::Key_Tab &&
+      !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+    event->accept();
+    return;
+  }
+  // The Insert key switches between inserting and overwriting, as editors do.
+  if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+    setOverwriteMode(!overwriteMode());
+    event->accept();
+    return;
+  }
+  if (IsTyping(event) && !Fits(event->text().size())) {
+    event->accept();
+    return Refuse();
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void TRichEdit::keyReleaseEvent(QKeyEvent* event) {
+  QPlainTextEdit::keyReleaseEvent(event);
+  emit KeyUp(event);
+}
+
+void TRichEdit::mouseMoveEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseMoveEvent(event);
+  emit MouseMove();
+}
+
+void TRichEdit::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  emit Enter();
+}
+
+// A file dragged onto the text is not text to insert: the drag goes on to the
+// window, which opens the file.
+void TRichEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (HoldsLocalFiles(event->mimeData())) return event->ignore();
+  QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TRichEdit::dragMoveEvent(QDragMoveEvent* event) {
+  if (HoldsLocalFiles(event->mimeData())) return event->ignore();
+  QPlainTextEdit::dragMoveEvent(event);
+}
+
+void TRichEdit::dropEvent(QDropEvent* event) {
+  if (HoldsLocalFiles(event->mimeData())) return event->ignore();
+  QPlainTextEdit::dropEvent(event);
+}
+
+bool TRichEdit::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
+
+void TRichEdit::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText()) return;
+  QString text = source->text();
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  if (!Fits(text.size())) return Refuse();
+  textCursor().insertText(text);
+  ensureCursorVisible();
+}

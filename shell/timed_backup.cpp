@@ -1,0 +1,37 @@
+#include "timed_backup.h"
+
+#include "backup_name.h"
+#include "document.h"
+#include "rich_edit.h"
+#include "textfile.h"
+
+TTimedBackup::TTimedBackup(const TDocument& document, const TRichEdit& memo, QObject* parent)
+    : QObject(parent), FDocument(document), FMemo(memo) {
+  FBackupTimer.setObjectName(QStringLiteral("BackupTimer"));
+  FBackupTimer.setInterval(60000);
+  connect(&FBackupTimer, &QTimer::timeout, this, &TTimedBackup::BackupTimerTimer);
+  FBackupTimer.start();
+}
+
+void TTimedBackup::BackupTimerTimer() {
+  if (FBackupInterval == 0) return;
+  if (FBackupInterval > LongestInterval) FBackupInterval = LongestInterval;
+  // No backup while a file is read: the control may already hold the new
+  // file's text under the old file's name.
+  if (FDocument.CurrentDisplayName().isEmpty() || FDocument.Loading()) return;
+  if (++FBackupMinuteCounter < FBackupInterval) return;
+  // BackupFilePath never names the document itself (an opened backup gets
+  // another ".~bk"), so a backup cannot overwrite what it copies.
+  FLastBackupFilePath = BackupFilePath(FDocument.CurrentFilePath());
+  const QString text = FMemo.GetTextBuf();
+  TTextFormat format = FMemo.FileFormat();
+  // A character the document's encoding cannot hold is kept in the copy.
+  if (format.Encoding == TTextFormat::teWindows1252 && !FitsWindows1252(text))
+    format.Encoding = TTextFormat::teUtf8;
+  try {
+    WriteTextFile(FLastBackupFilePath, text, format);
+  } catch (const TEFileError&) {
+    // Skipped; the next comes an interval later.
+  }
+  FBackupMinuteCounter = 0;
+}

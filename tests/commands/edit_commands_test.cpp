@@ -1,0 +1,255 @@
+#include <QAction>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "datetimetext.h"
+#include "key_presses.h"
+#include "main_window_fixture.h"
+#include "qt_printers.h"
+#include "rich_edit.h"
+
+namespace {
+
+class EditingCommands : public TMainWindowTest {
+ protected:
+  // An untitled editor holding `text`, caret at the start, clipboard empty.
+  TMainKelvo98& StartWith(const QString& text) {
+    TMainKelvo98& w = StartUntitledWith(text);
+    QApplication::clipboard()->clear();
+    return w;
+  }
+
+  void Select(int start, int length) {
+    Window->MainMemo->SetSelStart(start);
+    Window->MainMemo->SetSelLength(length);
+  }
+
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    PressKey(*Window->MainMemo, key, modifiers);
+  }
+
+  QString Text() const { return Window->MainMemo->GetTextBuf(); }
+};
+
+// The enabled states of one menu's Undo, Cut, Copy, Paste, Delete, Clear Clipboard.
+std::vector<bool> States(std::initializer_list<QAction*> items) {
+  std::vector<bool> states;
+  for (QAction* item : items) states.push_back(item->isEnabled());
+  return states;
+}
+
+TEST_F(EditingCommands, BothMenusEnableBySelectionUndoAndClipboardText) {
+  TMainKelvo98& w = StartWith("abc");
+  const auto editStates = [&] {
+    emit w.mnuEdit->aboutToShow();
+    return States({w.mnuUndo, w.mnuCut, w.mnuCopy, w.mnuPaste, w.mnuDelete, w.mnuClearClipboard});
+  };
+  const auto popupStates = [&] {
+    emit w.PopupMenu1->aboutToShow();
+    return States({w.popUndo, w.popCut, w.popCopy, w.popPaste, w.popDelete, w.ClearClipboard1});
+  };
+  using V = std::vector<bool>;
+  EXPECT_EQ(editStates(), V({false, false, false, false, false, false}));
+  EXPECT_EQ(popupStates(), V({false, false, false, false, false, false}));
+  EXPECT_FALSE(w.SpeedButtonPaste->isEnabled());
+
+  Select(1, 1);
+  QApplication::clipboard()->setText("clip");
+  EXPECT_EQ(editStates(), V({false, true, true, true, true, true}));
+  EXPECT_EQ(popupStates(), V({false, true, true, true, true, true}));
+  EXPECT_TRUE(w.SpeedButtonPaste->isEnabled());
+  EXPECT_TRUE(w.SpeedButtonCut->isEnabled());
+
+  // A clipboard holding only a picture holds no text.
+  auto* picture = new QMimeData;
+  picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+  QApplication::clipboard()->setMimeData(picture);
+  w.MainMemo->SetSelText("x");
+  EXPECT_EQ(editStates(), V({true, false, false, false, false, false}));
+  EXPECT_FALSE(w.SpeedButtonPaste->isEnabled());
+  // Items without a rule are never disabled.
+  for (QAction* a : {w.mnuSelectAll, w.mnuInsertDate, w.mnuInsertTime, w.mnuWordWrap, w.Help1})
+    EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+TEST_F(EditingCommands, ToolsAndFileMenusNeedText) {
+  TMainKelvo98& w = StartWith("");
+  const auto states = [&] {
+    emit w.mnuTools->aboutToShow();
+    emit w.mnuFile->aboutToShow();
+    return States({w.mnuFind, w.mnuReplace, w.mnuSpellCheck, w.mnuPrint, w.mnuPrintQuick,
+                   w.mnuPrintSelected});
+  };
+  EXPECT_EQ(states(), std::vector<bool>(6, false));
+  EXPECT_TRUE(w.mnuExplorer->isEnabled());
+  w.MainMemo->setPlainText("a");
+  // Print Selected does not depend on the selection.
+  EXPECT_EQ(states(), std::vector<bool>(6, true));
+}
+
+TEST_F(EditingCommands, ShortcutsRunOnlyEnabledItemsAndNeverReachTheControl) {
+  StartWith("one two");
+  QApplication::clipboard()->setText("kept");
+  Select(3, 0);
+  Press(Qt::Key_X, Qt::ControlModifier);       // nothing selected: nothing happens
+  Press(Qt::Key_Delete, Qt::ControlModifier);  // the control would delete a word
+  Press(Qt::Key_Z, Qt::ControlModifier);       // nothing to undo
+  EXPECT_EQ(Text(), "one two");
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+  EXPECT_TRUE(Boxes.Boxes().empty());
+
+  Select(4, 3);
+  Press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(Text(), "one ");
+  EXPECT_EQ(QApplication::clipboard()->text(), "two");
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text(), "one two");
+
+  // Ctrl+Del deletes the selection without touching the clipboard.
+  Select(0, 4);
+  Press(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Text(), "two");
+  EXPECT_EQ(QApplication::clipboard()->text(), "two");
+}
+
+TEST_F(EditingCommands, KeysThatReachTheWindowGoThroughTheSameMenuDispatch) {
+  StartWith("one two");
+  TMainKelvo98& w = *Window;
+  // With the control hidden (as during a load) the window gets the keys.
+  w.MainMemo->hide();
+  Select(3, 0);
+  PressKey(w, Qt::Key_X, Qt::ControlModifier);  // nothing selected: nothing happens
+  EXPECT_EQ(Text(), "one two");
+  Select(4, 3);
+  PressKey(w, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(Text(), "one ");
+}
+
+TEST_F(EditingCommands, CtrlAOpensSaveAsAndSelectsNothing) {
+  TMainKelvo98& w = StartWith("text");
+  Press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(FileDialogs.SaveShown.size(), 1u);
+  EXPECT_EQ(w.MainMemo->SelLength(), 0);
+}
+
+TEST_F(EditingCommands, CopyPasteSelectAllAndClearClipboard) {
+  TMainKelvo98& w = StartWith("abc");
+  Select(0, 2);
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "ab");
+  Select(3, 0);
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Text(), "abcab");
+  EXPECT_EQ(w.StatusPanels[1]->text(), "5 Characters");
+
+  w.popSelectAll->trigger();
+  EXPECT_EQ(w.MainMemo->SelLength(), 5);
+  EXPECT_TRUE(w.SpeedButtonCut->isEnabled());
+  w.popDelete->trigger();
+  EXPECT_EQ(Text(), "");
+  EXPECT_FALSE(w.SpeedButtonFind->isEnabled());
+
+  w.SpeedButtonPaste->click();
+  EXPECT_EQ(Text(), "ab");
+  w.ClearClipboard1->trigger();
+  const QMimeData* cleared = QApplication::clipboard()->mimeData();
+  EXPECT_FALSE(cleared && cleared->hasText());
+  EXPECT_FALSE(w.SpeedButtonPaste->isEnabled());
+}
+
+TEST_F(EditingCommands, DateAndTimeReplaceTheSelectionWithTheUsersSeparators) {
+  TMainKelvo98& w = StartWith("<abc>");
+  const TDateTimeSeparators s = SystemDateTimeSeparators();
+  Select(1, 3);
+  Press(Qt::Key_F5);  // 2:05 PM on 7 March 1998
+  EXPECT_EQ(Text(), "<3" + s.Date + "7" + s.Date + "98 >");
+  Press(Qt::Key_F6);
+  EXPECT_EQ(Text(), "<3" + s.Date + "7" + s.Date + "98 2" + s.Time + "05 PM >");
+  Clock.Time = QDateTime(QDate(2001, 12, 25), QTime(0, 9));
+  w.SpeedButtonTime->click();
+  w.SpeedButtonDate->click();
+  EXPECT_TRUE(Text().endsWith("12" + s.Time + "09 AM 12" + s.Date + "25" + s.Date + "01 >"));
+}
+
+TEST_F(EditingCommands, TabCollapsesTheSelectionAndInsertsFiveBlanks) {
+  TMainKelvo98& w = StartWith("one word here");
+  Select(4, 4);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Text(), "one      word here");
+  EXPECT_EQ(w.MainMemo->SelLength(), 0);
+  EXPECT_EQ(w.MainMemo->SelStart(), 9);
+  // With a modifier, or while the key is held, Tab inserts nothing.
+  Press(Qt::Key_Tab, Qt::ControlModifier);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  PressKey(*w.MainMemo, Qt::Key_Tab, Qt::NoModifier, {}, true);
+  EXPECT_EQ(Text(), "one      word here");
+}
+
+TEST_F(EditingCommands, InsertKeyBeepsAndStillSwitchesToOverwrite) {
+  TMainKelvo98& w = StartWith("abc");
+  Press(Qt::Key_Insert);
+  EXPECT_EQ(Application.Beeps, 1);
+  EXPECT_TRUE(w.MainMemo->overwriteMode());
+  Press(Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(Application.Beeps, 1);
+}
+
+TEST_F(EditingCommands, KeyReleaseAndMouseMovesRefreshTheToolbar) {
+  TMainKelvo98& w = StartWith("abc");
+  EXPECT_FALSE(w.SpeedButtonCut->isEnabled());
+  const auto moveOver = [](QWidget* widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+  };
+  Select(0, 1);  // the selection change alone does not refresh the toolbar
+  EXPECT_FALSE(w.SpeedButtonCut->isEnabled());
+  moveOver(w.MainMemo->viewport());
+  EXPECT_TRUE(w.SpeedButtonCut->isEnabled());
+  Select(0, 0);
+  moveOver(w.pnlSpeedBar);
+  EXPECT_FALSE(w.SpeedButtonCut->isEnabled());
+  QApplication::clipboard()->setText("t");
+  Press(Qt::Key_Right);
+  EXPECT_TRUE(w.SpeedButtonPaste->isEnabled());
+  TypeText(*w.MainMemo, "z");
+  EXPECT_TRUE(w.SpeedButtonUndo->isEnabled());
+  EXPECT_EQ(w.StatusPanels[1]->text(), "4 Characters");
+}
+
+TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndEmptiesUndo) {
+  for (const bool changed : {true, false}) {
+    SCOPED_TRACE(changed ? "changed" : "unchanged");
+    const QString path = WriteFile("doc.txt", "some words\nmore words");
+    TMainKelvo98& w = Start({path});
+    if (changed) TypeText(*w.MainMemo, "x");
+    w.MainMemo->SetSelStart(5);
+    ASSERT_EQ(w.MainMemo->Modified(), changed);
+
+    Press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(w.mnuWordWrap->isChecked());
+    EXPECT_TRUE(w.MainMemo->WordWrap());
+    EXPECT_EQ(w.MainMemo->ParagraphLeftIndent(), 0);
+    EXPECT_EQ(w.MainMemo->Modified(), changed);
+    EXPECT_FALSE(w.MainMemo->CanUndo());
+    EXPECT_EQ(w.MainMemo->SelStart(), 0);
+    // The scroll bars stay as the start-up chose them.
+    EXPECT_EQ(w.MainMemo->ScrollBars(), TRichEdit::ssBoth);
+    EXPECT_FALSE(w.MainMemo->isHidden());
+
+    w.mnuWordWrap->trigger();
+    EXPECT_FALSE(w.MainMemo->WordWrap());
+    EXPECT_EQ(w.MainMemo->ParagraphFirstIndent(), 6);
+    EXPECT_EQ(w.MainMemo->ParagraphLeftIndent(), 6);
+    EXPECT_EQ(w.MainMemo->Modified(), changed);
+    EXPECT_EQ(Screen.Cursor(), Qt::ArrowCursor);
+    Window.reset();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "LexDCTD3.h"
+#include "Spell32.h"
+#include "main_window_fixture.h"
+#include "rich_edit.h"
+
+namespace {
+
+// Start-up with a notes file present, so only the dictionary's boxes show.
+class DictionaryMenu : public TMainWindowTest {
+ protected:
+  void SetUp() override {
+    TMainWindowTest::SetUp();
+    QFile notes(NotesFile());
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("the text is here");
+  }
+  QStringList VisibleItems() const {
+    QStringList visible;
+    for (QAction* item : Window->mnuDictionary->actions())
+      if (item->isVisible()) visible << item->objectName();
+    return visible;
+  }
+  QStringList CheckedItems() const {
+    QStringList checked;
+    for (QAction* item : Window->mnuDictionary->actions())
+      if (item->isChecked()) checked << item->objectName();
+    return checked;
+  }
+};
+
+TEST_F(DictionaryMenu, WithoutAnyDictionaryNothingIsOfferedAndSpellCheckIsUnavailable) {
+  QFile::remove(ExeFolder + "ENGLISH.DCT");
+  TMainKelvo98& w = Start();
+  EXPECT_TRUE(VisibleItems().isEmpty());
+  EXPECT_TRUE(CheckedItems().isEmpty());
+  ASSERT_EQ(Boxes.Texts(), QStringList({"Unable to locate specified ENGLISH.DCT.     ",
+                                        "Spell check unavailable.     "}));
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtWarning);
+  EXPECT_EQ(Boxes.Boxes()[1].Type, mtWarning);
+  EXPECT_EQ(w.SpellDlg->UserDictionary, "USERDCT.TXT");
+  Boxes.Clear();
+  w.mnuSpellCheckClick();
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Spell check unavailable, check dictionary location."});
+}
+
+TEST_F(DictionaryMenu, AMissingStoredDictionaryFallsBackToEnglishAndIsStoredAtClose) {
+  WriteSettings("\"Dictionary\"=\"MEDICAL.DCT\"");
+  InstallDictionary("GERMAN.DCT", {"wort"});
+  TMainKelvo98& w = Start();
+  EXPECT_EQ(VisibleItems(), QStringList({"mnuEnglish", "mnuGerman"}));
+  ASSERT_EQ(Boxes.Texts(), QStringList({"Unable to locate specified MEDICAL.DCT.     ",
+                                        "Defaulting to ENGLISH.DCT.     "}));
+  EXPECT_EQ(Boxes.Boxes()[1].Type, mtInformation);
+  EXPECT_EQ(CheckedItems(), QStringList{"mnuEnglish"});
+  EXPECT_EQ(w.SpellDlg->UserDictionary, "USERDCTE.DCT");
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(StoredValue("Dictionary"), "ENGLISH.DCT");
+}
+
+TEST_F(DictionaryMenu, StoredNamesAreMatchedExactlyAndAnythingElseMeansEnglish) {
+  const struct {
+    const char* Stored;
+    bool EnglishPresent;
+  } cases[] = {{"english.dct", true}, {"OTHER.DCT", true}, {"OTHER.DCT", false}};
+  for (const auto& c : cases) {
+    InstallDictionary("OTHER.DCT", {"word"});
+    if (!c.EnglishPresent) QFile::remove(ExeFolder + "ENGLISH.DCT");
+    WriteSettings(QString("\"Dictionary\"=\"%1\"").arg(c.Stored));
+    Boxes.Clear();
+    TMainKelvo98& w = Start();
+    EXPECT_TRUE(Boxes.Texts().isEmpty()) << c.Stored;
+    EXPECT_EQ(CheckedItems(), QStringList{"mnuEnglish"}) << c.Stored;
+    EXPECT_EQ(w.SpellDlg->DictionaryName, "ENGLISH.DCT") << c.Stored;
+    if (!c.EnglishPresent) {
+      w.mnuSpellCheckClick();
+      EXPECT_EQ(Boxes.Texts(), QStringList{"Spell check unavailable, check dictionary location."});
+    }
+    Window.reset();
+    SpellDictionary.reset();
+  }
+}
+
+TEST_F(DictionaryMenu, ChoosingADictionaryAfterStartUpAsksForARestartEveryTime) {
+  InstallDictionary("ITALIAN.DCT", {"parola"});
+  TMainKelvo98& w = Start();
+  EXPECT_TRUE(Boxes.Texts().isEmpty()) << "no restart message during start-up";
+  w.mnuItalian->trigger();
+  w.mnuItalian->trigger();
+  EXPECT_EQ(CheckedItems(), QStringList{"mnuItalian"});
+  EXPECT_EQ(w.SpellDlg->DictionaryName, "ITALIAN.DCT");
+  EXPECT_EQ(w.SpellDlg->UserDictionary, "USERDCTEI.DCT");
+  EXPECT_EQ(Boxes.Texts(), QStringList(2, "Exit and restart program to confirm new dictionary."));
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtInformation);
+}
+
+TEST_F(DictionaryMenu, SpellCheckChecksTheDocumentUnderTheProductCaption) {
+  TMainKelvo98& w = Start();
+  w.MainMemo->SetSelStart(4);
+  w.SpeedButtonSpell->click();
+  EXPECT_EQ(w.SpellDlg->Dialog()->windowTitle(), "Kelvo98 Spell Checker");
+  EXPECT_EQ(Boxes.Texts(), QStringList{"No errors found. Spell checking complete..."});
+  EXPECT_EQ(w.MainMemo->SelStart(), 4);
+  EXPECT_TRUE(w.SpellDlg->Dialog()->isHidden());
+  // The editor's own configuration of its checker.
+  EXPECT_EQ(w.SpellDlg->DictionaryPath, ExeFolder);
+  EXPECT_TRUE(w.SpellDlg->SupportHTML);
+  EXPECT_FALSE(w.SpellDlg->ShowGlyphs);
+  EXPECT_TRUE(w.SpellDlg->Dialog()->btnReplace->icon().isNull());
+  EXPECT_EQ(w.SpellDlg->Dialog()->btnSkipAll->text(), "Skip &Always");
+}
+
+TEST_F(DictionaryMenu, F7ChecksTheTextAndDoesNothingWhenItIsEmpty) {
+  TMainKelvo98& w = Start();
+  QTest::keyClick(w.MainMemo, Qt::Key_F7);
+  EXPECT_EQ(Boxes.Texts(), QStringList{"No errors found. Spell checking complete..."});
+  Boxes.Clear();
+  w.MainMemo->Clear();
+  QTest::keyClick(w.MainMemo, Qt::Key_F7);
+  EXPECT_TRUE(Boxes.Texts().isEmpty());
+}
+
+TEST_F(DictionaryMenu, ADamagedDictionaryStopsTheCommandWithItsOwnText) {
+  TMainKelvo98& w = Start();
+  QFile damaged(ExeFolder + "ENGLISH.DCT");
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  damaged.write(
+      "not a dictionary at all, not even close to the header's size......."
+      ".....................");
+  damaged.close();
+  w.mnuSpellCheckClick();
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Dictionary Corrupt."});
+  EXPECT_TRUE(w.SpellDlg->Dialog()->isHidden());
+  EXPECT_FALSE(w.SpellDlg->Checking());
+}
+
+TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) {
+  QFile notes(NotesFile());
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  notes.write("the txet is here txet");
+  notes.close();
+  TMainKelvo98& w = Start();
+  w.show();
+  int presented = 0;
+  bool closed = false;
+  QObject::connect(w.SpellDlg, &TSpellDlg::WaitingForUser, w.SpellDlg, [&] {
+    // The user turns to the main window and closes it, the dialog still up.
+    if (++presented == 1) QTimer::singleShot(0, &w, [&] { closed = w.close(); });
+  });
+  // Should the wait go on after the close, Close on the dialog ends it so
+  // the test fails instead of hanging.
+  bool rescued = false;
+  QTimer rescue;
+  QObject::connect(&rescue, &QTimer::timeout, &w, [&] {
+    if (!w.SpellDlg->Dialog()->isVisible()) return;
+    rescued = true;
+    w.SpellDlg->Dialog()->btnClose->click();
+  });
+  rescue.start(3000);
+  w.mnuSpellCheckClick();
+  EXPECT_FALSE(rescued) << "the check went on waiting after the window closed";
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(presented, 1) << "no further word is shown after the close";
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(w.SpellDlg->Dialog()->isHidden());
+  EXPECT_FALSE(w.SpellDlg->Checking());
+  EXPECT_TRUE(Boxes.Texts().isEmpty()) << "a cancelled check shows no end message";
+  EXPECT_EQ(w.MainMemo->GetTextBuf(), "the txet is here txet");
+}
+
+TEST_F(DictionaryMenu, AClosePromptAnsweredCancelLeavesTheCheckWaiting) {
+  TMainKelvo98& w = Start();
+  w.show();
+  w.MainMemo->SetText("the txet here");
+  w.MainMemo->SetModified(true);
+  Boxes.Answer(mrCancel);  // to "Save changes to KELVO98.TXT file?"
+  bool closed = true;
+  QStringList afterClose;
+  int presented = 0;
+  QObject::connect(w.SpellDlg, &TSpellDlg::WaitingForUser, w.SpellDlg, [&] {
+    if (++presented > 1) return;
+    QTimer::singleShot(0, &w, [&] {
+      closed = w.close();
+      // Still waiting: the user goes on with the dialog.
+      afterClose << (w.SpellDlg->Checking() ? "checking" : "ended");
+      w.SpellDlg->Dialog()->btnSkipClick();
+    });
+  });
+  w.mnuSpellCheckClick();
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(afterClose, QStringList{"checking"});
+  EXPECT_EQ(Boxes.Texts(), QStringList({"Save changes to KELVO98.TXT file?",
+                                        "No errors found. Spell checking complete..."}));
+}
+
+}  // namespace

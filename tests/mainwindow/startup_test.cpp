@@ -1,0 +1,154 @@
+#include <QCoreApplication>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QToolButton>
+
+#include "main_window_fixture.h"
+#include "rich_edit.h"
+
+namespace {
+
+using StartUp = TMainWindowTest;
+
+TEST_F(StartUp, FirstRunUsesDefaultsAndOffersToCreateTheNotesFile) {
+  TMainKelvo98& w = Start();
+  EXPECT_EQ(w.width(), 682);
+  EXPECT_EQ(w.height(), 512);
+  EXPECT_EQ(w.x(), 171);
+  EXPECT_EQ(w.y(), 128);
+  EXPECT_FALSE(w.MainMemo->WordWrap());
+  EXPECT_EQ(w.MainMemo->ScrollBars(), TRichEdit::ssBoth);
+  EXPECT_EQ(w.MainMemo->ParagraphFirstIndent(), 6);
+  EXPECT_EQ(w.MainMemo->ParagraphLeftIndent(), 6);
+  ASSERT_EQ(Boxes.Texts(), QStringList({"Unable to locate " + NotesFile() + " file.",
+                                        "Create new file " + NotesFile() + "?"}));
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtWarning);
+  EXPECT_EQ(Boxes.Boxes()[1].Buttons, mbOK | mbCancel);
+  // OK was the answer: the empty notes file now exists and is the document.
+  EXPECT_TRUE(QFile::exists(NotesFile()));
+  EXPECT_EQ(w.windowTitle(), "Kelvo98 - KELVO98.TXT");
+  EXPECT_EQ(w.CurrentFilePath, NotesFile());
+  EXPECT_FALSE(w.StartingUp);
+}
+
+TEST_F(StartUp, CancellingTheNewNotesFileLeavesTheEditorUntitled) {
+  Boxes.Answer(mrOk);
+  Boxes.Answer(mrCancel);
+  TMainKelvo98& w = Start();
+  EXPECT_FALSE(QFile::exists(NotesFile()));
+  EXPECT_EQ(w.windowTitle(), "Kelvo98 - Untitled");
+  EXPECT_FALSE(w.mnuSave->isEnabled());
+  EXPECT_FALSE(w.SpeedButtonSave->isEnabled());
+}
+
+TEST_F(StartUp, CommandLineFileWinsOverTheNotesFile) {
+  WriteFile("../program/Kelvo98.txt", "notes");
+  const QString plan = WriteFile("plan.txt", "the plan");
+  TMainKelvo98& w = Start({plan});
+  EXPECT_EQ(w.MainMemo->GetTextBuf(), "the plan");
+  EXPECT_EQ(w.CurrentFilePath, plan);
+  EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
+  EXPECT_FALSE(w.MainMemo->Modified());
+  EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+TEST_F(StartUp, AutoloadOffWithoutArgumentIsUntitled) {
+  WriteSettings("\"Autoload\"=\"0\"");
+  TMainKelvo98& w = Start();
+  EXPECT_EQ(w.windowTitle(), "Kelvo98 - Untitled");
+  EXPECT_EQ(Application.Title(), "Kelvo98 - Untitled");
+  EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+TEST_F(StartUp, StoredValuesFollowTheEncodingRules) {
+  WriteSettings(
+      "\"Height\"=\"0x1F4\"\n\"Width\"=\"600\"\n\"Top\"=\"10\"\n\"Left\"=\"-20\"\n"
+      "\"Fontsize\"=\"big\"\n\"Toolbar\"=\"2\"\n\"Statusbar\"=\"yes\"\n\"Fontstyle\"=\"7\"\n"
+      "\"WordWrap\"=\"1\"\n\"Autoload\"=\"0\"\n\"BackupInterval\"=\"266\"\n\"Backcolor\"=\"255\"");
+  TMainKelvo98& w = Start();
+  EXPECT_EQ(w.height(), 500);
+  EXPECT_EQ(w.width(), 600);
+  EXPECT_EQ(w.y(), 10);
+  EXPECT_EQ(w.x(), -20);
+  EXPECT_EQ(w.MainMemo->font().pointSize(), 10);
+  EXPECT_TRUE(w.mnuToolbar->isChecked());
+  EXPECT_TRUE(w.mnuStatusbar->isChecked());
+  EXPECT_TRUE(w.MainMemo->font().bold());
+  EXPECT_FALSE(w.MainMemo->font().italic());
+  EXPECT_TRUE(w.MainMemo->WordWrap());
+  EXPECT_EQ(w.MainMemo->ScrollBars(), TRichEdit::ssVertical);
+  EXPECT_EQ(w.MainMemo->ParagraphLeftIndent(), 0);
+  EXPECT_EQ(w.FBackupInterval, 10);
+  EXPECT_EQ(w.MainMemo->Color(), QColor(255, 0, 0));
+  EXPECT_EQ(w.SwitchMemo->palette().color(QPalette::Base), QColor(255, 0, 0));
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(StoredValue("Fontstyle"), "1");
+  EXPECT_EQ(StoredValue("Backcolor"), "255");
+}
+
+TEST_F(StartUp, SectionWithoutTopAndLeftPlacesTheWindowAtTheDefaults) {
+  WriteSettings("\"Height\"=\"300\"\n\"Width\"=\"400\"\n\"Autoload\"=\"0\"");
+  TMainKelvo98& w = Start();
+  EXPECT_EQ(w.size(), QSize(400, 300));
+  EXPECT_EQ(w.pos(), QPoint(171, 128));
+}
+
+TEST_F(StartUp, MinimizedLaunchWaitsOffscreenThenMinimizesAndRestoresTop) {
+  WriteSettings("\"Top\"=\"40\"\n\"Left\"=\"50\"\n\"Autoload\"=\"0\"");
+  TMainKelvo98& w = Start({"--minimized"});
+  EXPECT_EQ(w.y(), TMainKelvo98::OffscreenTop);
+  EXPECT_EQ(w.SavedTop, 40);
+  EXPECT_TRUE(w.MinimizeTimer.isActive());
+  EXPECT_EQ(w.MinimizeTimer.interval(), 750);
+  w.show();
+  QElapsedTimer waited;
+  waited.start();
+  while (w.MinimizeTimer.isActive() && waited.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(Application.Minimizes, 1);
+  EXPECT_EQ(w.y(), 40);
+  EXPECT_FALSE(w.MinimizeTimer.isActive());
+}
+
+TEST_F(StartUp, MaximizedLaunchBeatsStartMinimized) {
+  WriteSettings("\"LaunchMinimized\"=\"1\"\n\"Autoload\"=\"0\"");
+  TMainKelvo98& w = Start({"--maximized"});
+  EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+  w.MinimizeTimerTimer();
+  EXPECT_EQ(Application.Minimizes, 0);
+}
+
+TEST_F(StartUp, DamagedStoreIsReportedOnceAndRewrittenWholeAtClose) {
+  WriteStore(
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n"
+      "\"Width\"=\"640\"\n"
+      "this line is garbage\n"
+      "\"Height\"=dword:000001f4\n"
+      "\"Autoload\"=\"0\"\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98\\MRUFiles]\n"
+      "\"F0\"=\"/home/user/plan.txt\"\n"
+      "\"F1\"=\"/home/user/tru");
+  TMainKelvo98& w = Start();
+  ASSERT_EQ(Boxes.Boxes().size(), 1u);
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtWarning);
+  EXPECT_EQ(w.width(), 640);
+  EXPECT_EQ(w.height(), 512);  // the dword value gives the default
+  ASSERT_TRUE(Close());
+  const TRegIniFile store("Software\\Ostrel");
+  EXPECT_EQ(store.ReadString("Kelvo98", "Height", ""), "512");
+  EXPECT_EQ(store.ReadString("Kelvo98\\MRUFiles", "F0", ""), "/home/user/plan.txt");
+  EXPECT_TRUE(store.Problems().isEmpty());
+}
+
+TEST_F(StartUp, StartMinimizedSettingMovesTheWindowOffscreen) {
+  WriteSettings("\"LaunchMinimized\"=\"1\"\n\"Top\"=\"33\"\n\"Autoload\"=\"0\"");
+  TMainKelvo98& w = Start();
+  EXPECT_EQ(w.y(), TMainKelvo98::OffscreenTop);
+  // Closed before the timer fired: Top is not written.
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(StoredValue("Top"), "33");
+}
+
+}  // namespace

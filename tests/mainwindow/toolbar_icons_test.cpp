@@ -1,0 +1,53 @@
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <QToolButton>
+#include <map>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+using ToolbarIcons = TMainWindowTest;
+
+// An icon's picture at the size the toolbar shows it.
+QImage Picture(const QIcon& icon, QIcon::Mode mode) {
+  return icon.pixmap(QSize(16, 16), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int VisiblePixels(const QImage& image) {
+  int visible = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) visible += qAlpha(image.pixel(x, y)) > 0;
+  return visible;
+}
+
+TEST_F(ToolbarIcons, EveryButtonShowsItsOwnPictureFromTheProgramsResources) {
+  const std::map<QString, QString> expected = {
+      {"SpeedButtonNew", "new"},     {"SpeedButtonOpen", "open"},
+      {"SpeedButtonSave", "save"},   {"SpeedButtonFind", "find"},
+      {"SpeedButtonUndo", "undo"},   {"SpeedButtonCut", "cut"},
+      {"SpeedButtonCopy", "copy"},   {"SpeedButtonPaste", "paste"},
+      {"SpeedButtonDate", "date"},   {"SpeedButtonTime", "time"},
+      {"SpeedButtonFont", "font"},   {"SpeedButtonColor", "backcolor"},
+      {"SpeedButtonSpell", "spell"}, {"SpeedButtonPrint", "print"},
+      {"SpeedButtonHelp", "help"}};
+  TMainKelvo98& w = Start();
+  const auto buttons = w.pnlSpeedBar->findChildren<QToolButton*>();
+  ASSERT_FALSE(buttons.isEmpty());
+  for (QToolButton* button : buttons) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    const auto file = expected.find(button->objectName());
+    ASSERT_NE(file, expected.end()) << "a toolbar button without a picture of its own";
+    const QIcon own(":/icons/" + file->second + ".svg");
+    // Disabled pictures are greyed by Qt and must still show the drawing.
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+      const QImage shown = Picture(button->icon(), mode);
+      ASSERT_FALSE(shown.isNull());
+      EXPECT_GT(VisiblePixels(shown), 16 * 16 / 8);
+      EXPECT_EQ(shown, Picture(own, mode));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The real print path: TQtPrinter writing PDF files, read back with poppler-utils.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "answered_print_dialogs.h"
+#include "doubles.h"
+#include "formatted_print.h"
+#include "abort_print_form.h"
+#include "page_geometry.h"
+#include "plain_print.h"
+#include "printer.h"
+#include "recorded_boxes.h"
+
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    ADD_FAILURE() << program.toStdString()
+                  << " failed: " << process.readAllStandardError().toStdString();
+    return QString();
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+  const auto match =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run("pdfinfo", {pdf}));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PdfText(const QString& pdf) { return Run("pdftotext", {"-layout", pdf, "-"}); }
+
+class PdfPrintTest : public testing::Test {
+ protected:
+  PdfPrintTest() {
+    qputenv("XDG_DOCUMENTS_DIR", Documents.path().toLocal8Bit());
+    Text.Font = QFont(QStringLiteral("Liberation Mono"), 10);
+    Text.Title = QStringLiteral("/tmp/NOTES.TXT");
+  }
+  ~PdfPrintTest() override { qunsetenv("XDG_DOCUMENTS_DIR"); }
+
+  // Lines per page as the printer measures them.
+  int LinesPerPageNow() {
+    Printer.SetFont(Text.Font);
+    const TPageGeometry g = PageGeometry(Printer.PageWidth(), Printer.PageHeight(), false);
+    return LinesPerPage(g.U, Printer.TextHeight(QStringLiteral("AaBbCcDdEeXxYyZz")));
+  }
+
+  static QStringList NumberedLines(int count) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i) lines << QStringLiteral("line %1\tend").arg(i);
+    return lines;
+  }
+
+  QTemporaryDir Documents;
+  TQtPrinter Printer{TQtPrinter::pdPdfFile};
+  TTestApplication Application;
+  TRecordedBoxes Boxes;
+  TFixedScreen Screen;
+  TAnsweredPrintDialogs Dialogs;
+  TServices Services = [this] {
+    TServices services;
+    services.Application = &Application;
+    services.Boxes = &Boxes;
+    services.Screen = &Screen;
+    services.Printer = &Printer;
+    services.PrintDialogs = &Dialogs;
+    return services;
+  }();
+  TAbortPrint98 AbortPrint98{Printer, Application, QStringLiteral("Kelvo98")};
+  TFormattedPrint Print{Services, AbortPrint98};
+  TFormattedPrintText Text;
+};
+
+TEST_F(PdfPrintTest, FormattedPrintWritesThePagesAndTheirTextToTheDocumentsPdf) {
+  const int perPage = LinesPerPageNow();
+  ASSERT_GT(perPage, 10);
+  Text.Lines = NumberedLines(2 * perPage + 1);
+  Printer.SetDocumentName(QStringLiteral("NOTES.TXT"));
+  ASSERT_EQ(Print.Print(Text, false), prPrinted);
+  const QString pdf = Documents.filePath(QStringLiteral("NOTES.TXT.pdf"));
+  EXPECT_EQ(Printer.OutputFileName(), pdf);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_EQ(PageCount(pdf), 3);
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("/tmp/NOTES.TXT"))) << text.left(300).toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("line 1 end")));
+  EXPECT_TRUE(text.contains(QStringLiteral("line %1 end").arg(2 * perPage + 1)));
+  EXPECT_TRUE(text.contains(QStringLiteral("Page 3 of 3")));
+  EXPECT_TRUE(Boxes.Boxes().empty());
+
+  // A later print of the same document replaces the file.
+  Text.Lines = NumberedLines(3);
+  ASSERT_EQ(Print.Print(Text, false), prPrinted);
+  EXPECT_EQ(PageCount(pdf), 1);
+}
+
+TEST_F(PdfPrintTest, UntitledPlainPrintsGoToUntitledPdf) {
+  PrintMemoText(Printer, QStringLiteral("quick text\nsecond line"), Text.Font, Qt::black,
+                QStringLiteral("Kelvo98 - Untitled"));
+  const QString pdf = Documents.filePath(QStringLiteral("Untitled.pdf"));
+  ASSERT_EQ(Printer.OutputFileName(), pdf);
+  EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("second line")));
+}
+
+TEST_F(PdfPrintTest, CancelledPrintLeavesNoPartialFileAndThePrinterReady) {
+  const int perPage = LinesPerPageNow();
+  Text.Lines = NumberedLines(5 * perPage);
+  Printer.SetDocumentName(QStringLiteral("LONG.TXT"));
+  // Pressed as soon as the progress window is up and the print lets window messages through.
+  QTimer cancel;
+  cancel.callOnTimeout([this, &cancel] {
+    if (!AbortPrint98.isVisible()) return;
+    cancel.stop();
+    AbortPrint98.CancelBtn->click();
+  });
+  cancel.start(0);
+  EXPECT_EQ(Print.Print(Text, false), prCancelled);
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Printing aborted by user."});
+  EXPECT_FALSE(QFileInfo::exists(Documents.filePath(QStringLiteral("LONG.TXT.pdf"))));
+  EXPECT_FALSE(Printer.Printing());
+
+  Text.Lines = NumberedLines(2);
+  EXPECT_EQ(Print.Print(Text, false), prPrinted);
+  EXPECT_EQ(PageCount(Documents.filePath(QStringLiteral("LONG.TXT.pdf"))), 1);
+}
+
+TEST_F(PdfPrintTest, JobRulesHoldOnTheRealPrinter) {
+  EXPECT_THROW(Printer.NewPage(), TEPrinter);
+  EXPECT_THROW(Printer.TextOut(0, 0, QStringLiteral("x")), TEPrinter);
+  Printer.BeginDoc();
+  EXPECT_THROW(Printer.BeginDoc(), TEPrinter);
+  EXPECT_EQ(Printer.PageNumber(), 1);
+  Printer.NewPage();
+  EXPECT_EQ(Printer.PageNumber(), 2);
+  Printer.EndDoc();
+  EXPECT_FALSE(Printer.Printing());
+  EXPECT_EQ(PageCount(Printer.OutputFileName()), 2);
+}
+
+TEST_F(PdfPrintTest, AnUnwritableDocumentsFolderIsAPrinterFailure) {
+  qputenv("XDG_DOCUMENTS_DIR", "/proc");
+  Printer.SetDocumentName(QStringLiteral("X.TXT"));
+  EXPECT_THROW(Printer.BeginDoc(), TEPrinter);
+  EXPECT_FALSE(Printer.Printing());
+}
+
+TEST_F(PdfPrintTest, EjectingAPageOfAFileWritesNothingOverTheLastPrint) {
+  Text.Lines = NumberedLines(3);
+  Printer.SetDocumentName(QStringLiteral("NOTES.TXT"));
+  ASSERT_EQ(Print.Print(Text, false), prPrinted);
+  const QString pdf = Documents.filePath(QStringLiteral("NOTES.TXT.pdf"));
+  const QByteArray printed = [&pdf] {
+    QFile file(pdf);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  ASSERT_FALSE(printed.isEmpty());
+  // A file has no sheet to feed: an empty job would only replace the print.
+  EjectPage(Printer);
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), printed);
+  EXPECT_FALSE(Printer.Printing());
+}
+
+}  // namespace

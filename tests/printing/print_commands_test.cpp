@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include "main_window.h"
+#include "abort_print_form.h"
+#include "main_window_fixture.h"
+#include "rich_edit.h"
+
+namespace {
+
+const QString kQuickQuestion = QStringLiteral("Ready to print all text with long lines wrapped?");
+const QString kSelectionQuestion =
+    QStringLiteral("Ready to print highlighted text without formatting?");
+
+class PrintCommands : public TMainWindowTest {
+ protected:
+  TMainKelvo98& StartWith(const QString& text) {
+    TMainKelvo98& w = StartUntitledWith(text);
+    Boxes.Clear();
+    return w;
+  }
+
+  void Press(TMainKelvo98& w, QKeyCombination key) {
+    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    ASSERT_TRUE(w.DispatchShortcut(&event));
+  }
+
+  QStringList LastJobTexts() const {
+    QStringList texts;
+    for (const auto& t : Printer.AllTexts()) texts << t.Text;
+    return texts;
+  }
+};
+
+TEST_F(PrintCommands, CtrlPShowsThePrintDialogAndTheToolbarPrintsAtOnce) {
+  TMainKelvo98& w = StartWith("alpha\nbeta");
+  Press(w, Qt::CTRL | Qt::Key_P);
+  EXPECT_EQ(PrintDialogs.PrintShown, 1);
+  ASSERT_EQ(Printer.Jobs.size(), 1u);
+  // Untitled: an empty title, then the lines, then the page line.
+  EXPECT_EQ(LastJobTexts(), (QStringList{"", "alpha", "beta", "Page 1 of 1"}));
+  EXPECT_EQ(Printer.LastJob().Title, "Kelvo98");
+
+  w.SpeedButtonPrint->click();
+  EXPECT_EQ(PrintDialogs.PrintShown, 1);
+  EXPECT_EQ(Printer.Jobs.size(), 2u);
+  EXPECT_TRUE(Boxes.Boxes().empty());
+  EXPECT_FALSE(w.AbortPrint98->isVisible());
+}
+
+TEST_F(PrintCommands, FormattedPrintTakesTheOptionsOfTheWindow) {
+  TMainKelvo98& w = StartWith("one\ttwo  ");
+  w.mnuHeaderFooter->setChecked(false);
+  w.FForceMonoColor = true;
+  w.MainMemo->SetFontColor(Qt::red);
+  w.CurrentFilePath = "/home/ann/NOTES.TXT";
+  w.CurrentDisplayName = "NOTES.TXT";
+  w.mnuPrintClick(false);
+  ASSERT_EQ(Printer.AllTexts().size(), 1u);
+  const auto printed = Printer.AllTexts()[0];
+  EXPECT_EQ(printed.Text, "one two");
+  EXPECT_EQ(printed.Y, 225);
+  EXPECT_EQ(printed.Color, QColor(Qt::black));
+  EXPECT_EQ(printed.Font.family(), w.MainMemo->font().family());
+  EXPECT_EQ(Printer.LastJob().DocumentName, "NOTES.TXT");
+}
+
+TEST_F(PrintCommands, WithWordWrapTheLinesAreThoseOnScreen) {
+  TMainKelvo98& w = StartWith(QString());
+  w.resize(300, 300);
+  w.show();
+  w.MainMemo->SetWordWrap(true);
+  w.MainMemo->setPlainText(QStringLiteral("word ").repeated(60) + "\nshort");
+  w.mnuHeaderFooter->setChecked(false);
+  w.mnuPrintClick(false);
+  const QStringList texts = LastJobTexts();
+  ASSERT_GE(texts.size(), 3);
+  EXPECT_TRUE(texts[0].startsWith("word word"));
+  EXPECT_LT(texts[0].size(), 100);
+  EXPECT_EQ(texts.last(), "short");
+  EXPECT_TRUE(Boxes.Boxes().empty());  // word wrap on: no long-line question
+}
+
+TEST_F(PrintCommands, ToolbarPrintWithPrintButtonSwapAsksTheQuickPrintQuestion) {
+  TMainKelvo98& w = StartWith("text");
+  w.FPrintButtonSwap = true;
+  Boxes.Answer(mrCancel);
+  w.SpeedButtonPrint->click();
+  EXPECT_EQ(Boxes.Texts(), QStringList{kQuickQuestion});
+  EXPECT_TRUE(Printer.Jobs.empty());
+
+  w.SpeedButtonPrint->click();  // answered OK
+  ASSERT_EQ(Printer.Jobs.size(), 1u);
+  EXPECT_EQ(Printer.LastJob().Title, Application.Title());
+}
+
+TEST_F(PrintCommands, QuickPrintIgnoresForceMonoColorAndSetsTheJobTitleForLaterPrints) {
+  TMainKelvo98& w = StartWith("blue words");
+  w.FForceMonoColor = true;
+  w.MainMemo->SetFontColor(Qt::blue);
+  Application.SetTitle("Kelvo98 - Untitled");
+  Press(w, Qt::CTRL | Qt::Key_R);
+  EXPECT_EQ(Boxes.Boxes().at(0).Type, mtConfirmation);
+  EXPECT_EQ(Boxes.Boxes().at(0).Buttons, TMsgDlgButtons(mbOK | mbCancel));
+  EXPECT_EQ(LastJobTexts(), QStringList{"blue words"});
+  EXPECT_EQ(Printer.AllTexts()[0].Color, QColor(Qt::blue));
+  w.EjectPrinterPage1->trigger();
+  EXPECT_EQ(Printer.LastJob().Title, "Kelvo98 - Untitled");
+}
+
+TEST_F(PrintCommands, PrintSelectedWithNothingSelectedOnlySaysSo) {
+  TMainKelvo98& w = StartWith("text");
+  Press(w, Qt::CTRL | Qt::Key_L);
+  EXPECT_EQ(Boxes.Texts(), QStringList{"No text has been selected."});
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtInformation);
+  EXPECT_TRUE(Printer.Jobs.empty());
+}
+
+TEST_F(PrintCommands, PrintSelectedPrintsThePartAndCollapsesTheSelectionToItsStart) {
+  TMainKelvo98& w = StartWith("first line\nsecond line");
+  w.MainMemo->SetSelStart(6);
+  w.MainMemo->SetSelLength(11);  // "line\nsecond"
+  w.UpdateSpeedButtons();
+  ASSERT_TRUE(w.SpeedButtonCut->isEnabled());
+  w.MainMemo->SetFontColor(Qt::white);
+  Boxes.Answer(mrCancel);
+  w.mnuPrintSelectedClick();
+  EXPECT_TRUE(Printer.Jobs.empty());
+  EXPECT_EQ(w.MainMemo->SelLength(), 11);
+
+  w.mnuPrintSelectedClick();
+  EXPECT_EQ(Boxes.Texts(), (QStringList{kSelectionQuestion, kSelectionQuestion}));
+  EXPECT_EQ(LastJobTexts(), (QStringList{"line", "second"}));
+  EXPECT_EQ(Printer.AllTexts()[0].Color, QColor(Qt::black));
+  EXPECT_EQ(w.MainMemo->SelLength(), 0);
+  EXPECT_EQ(w.MainMemo->SelStart(), 6);
+  // The toolbar follows the collapsed selection at once.
+  EXPECT_FALSE(w.SpeedButtonCut->isEnabled());
+  EXPECT_FALSE(w.SpeedButtonCopy->isEnabled());
+}
+
+TEST_F(PrintCommands, PrintServiceFailuresShowTheirOwnTextAndKeepTheSelection) {
+  TMainKelvo98& w = StartWith("some text");
+  w.MainMemo->SelectAll();
+  Printer.FailBeginDoc = true;
+  w.mnuPrintSelectedClick();
+  EXPECT_EQ(Boxes.Texts(), (QStringList{kSelectionQuestion, "no printer"}));
+  EXPECT_EQ(Boxes.Boxes()[1].Type, mtError);
+  EXPECT_EQ(w.MainMemo->SelLength(), 9);
+  Boxes.Clear();
+  w.EjectPrinterPage1Click();
+  EXPECT_EQ(Boxes.Texts(), QStringList{"no printer"});
+}
+
+TEST_F(PrintCommands, EjectPageIsOneEmptyJobAndSetupShowsItsDialog) {
+  TMainKelvo98& w = StartWith(QString());
+  Press(w, Qt::CTRL | Qt::Key_E);
+  ASSERT_EQ(Printer.Jobs.size(), 1u);
+  EXPECT_TRUE(Printer.AllTexts().empty());
+  EXPECT_TRUE(Boxes.Boxes().empty());
+  w.mnuPrintSetup->trigger();
+  EXPECT_EQ(PrintDialogs.SetupShown, 1);
+}
+
+TEST_F(PrintCommands, APrintToAFileSaysWhereItWent) {
+  TMainKelvo98& w = StartWith("text");
+  Printer.OutputFile = "/home/ann/Documents/Untitled.pdf";
+  w.SpeedButtonPrint->click();
+  EXPECT_EQ(Application.Hint(), "Printed to /home/ann/Documents/Untitled.pdf");
+}
+
+}  // namespace

@@ -1,0 +1,402 @@
+#include <QAction>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+#include "MRUList.h"
+#include "splash_form.h"
+#include "key_presses.h"
+#include "main_window_fixture.h"
+#include "qt_printers.h"
+#include "rich_edit.h"
+
+namespace {
+
+class Documents : public TMainWindowTest {
+ protected:
+  // Starts untitled: no notes file is looked for.
+  TMainKelvo98& StartUntitled() {
+    WriteSettings("\"Autoload\"=\"0\"");
+    return Start();
+  }
+
+  // A text file of exactly `size` bytes, lines of 99 letters.
+  QString FileOfSize(const QString& name, int size) {
+    QByteArray bytes(size, 'a');
+    for (int i = 99; i < size; i += 100) bytes[i] = '\n';
+    return WriteFile(name, bytes);
+  }
+
+  QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+
+  void Open(const QString& path) {
+    FileDialogs.Answers.push_back(path);
+    Window->mnuOpen->trigger();
+  }
+
+  QString Text() const { return Window->MainMemo->GetTextBuf(); }
+};
+
+// Records whether a widget was ever shown.
+class TShowRecorder : public QObject {
+ public:
+  bool Shown = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) Shown = true;
+    return false;
+  }
+};
+
+TEST_F(Documents, StartUpSizeLimitsDecideSplashAndLoad) {
+  const struct {
+    int Size;
+    bool Splash;
+    bool Loads;
+  } cases[] = {
+      {150000, false, true}, {150001, true, true}, {1000000, true, true}, {1000001, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Size);
+    const QString path = FileOfSize(QString("size%1.txt").arg(c.Size), c.Size);
+    TSplash98 splash("Kelvo98");
+    EXPECT_EQ(splash.windowTitle(), "Kelvo98");
+    EXPECT_EQ(splash.findChild<QLabel*>("Label1")->text(), "Loading large file,  please wait...");
+    TShowRecorder recorder;
+    splash.installEventFilter(&recorder);
+    Boxes.Clear();
+    Boxes.Answer(mrCancel);  // to the word processor question
+    TMainKelvo98& w = StartWithSplash(splash, {path});
+    EXPECT_EQ(recorder.Shown, c.Splash);
+    EXPECT_FALSE(splash.isVisible());
+    if (c.Loads) {
+      EXPECT_EQ(w.MainMemo->GetTextLen(), c.Size);
+      EXPECT_EQ(w.windowTitle(), QString("Kelvo98 - SIZE%1.TXT").arg(c.Size));
+      EXPECT_TRUE(Boxes.Boxes().empty());
+      Boxes.Clear();
+    } else {
+      EXPECT_EQ(Boxes.Texts(), QStringList({"File too large, open word processor?"}));
+      EXPECT_EQ(w.windowTitle(), "Kelvo98 - Untitled");
+      EXPECT_EQ(w.MainMemo->GetTextLen(), 0);
+      EXPECT_TRUE(Launcher.Launches.empty());
+    }
+    Window.reset();
+  }
+}
+
+TEST_F(Documents, TooLargeFileCancelledKeepsThePreviousDocument) {
+  const QString plan = WriteFile("Plan.txt", "the plan");
+  const QString big = FileOfSize("big.txt", 1000001);
+  TMainKelvo98& w = StartUntitled();
+  Open(plan);
+  // The caption shows the name in capitals; the path is kept as received.
+  EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
+  EXPECT_EQ(w.CurrentFilePath, plan);
+  EXPECT_EQ(FileDialogs.OpenShown.back().Title, "Open File");
+  w.MainMemo->SetSelText("new ");
+  Boxes.Answer(mrNo);      // do not save the changes to the plan
+  Boxes.Answer(mrCancel);  // no word processor
+  Open(big);
+  EXPECT_EQ(Boxes.Texts().last(), "File too large, open word processor?");
+  EXPECT_EQ(Text(), "new the plan");
+  EXPECT_EQ(w.CurrentFilePath, plan);
+  EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
+  EXPECT_TRUE(Launcher.Launches.empty());
+}
+
+TEST_F(Documents, OnlyRegularFilesAreOpened) {
+  // A device or a pipe is no document: /dev/null would take every later Save,
+  // /dev/zero would never end, a pipe without a writer would block the editor.
+  TMainKelvo98& w = StartUntitled();
+  TypeText(*w.MainMemo, "kept");
+  Boxes.Answer(mrNo);
+  Boxes.Answer(mrCancel);
+  Open("/dev/null");
+  EXPECT_EQ(Boxes.Texts(), QStringList({"Name this file and save changes to it?",
+                                        "File too large, open word processor?"}));
+  EXPECT_EQ(Text(), "kept");
+  EXPECT_TRUE(w.CurrentFilePath.isEmpty());
+}
+
+TEST_F(Documents, WordProcessorGetsTheFileAsOneArgument) {
+  Launcher.ProgramsOnPath = {"libreoffice", "abiword"};
+  for (const QString name : {"two words.txt", "quote\"d 'x'.txt", "a;rm -rf x.txt",
+                             "$(touch pwned).txt", "-writer.txt"}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = FileOfSize(name, 1000001);
+    Launcher.Launches.clear();
+    TMainKelvo98& w = StartUntitled();
+    Open(path);
+    ASSERT_EQ(Launcher.Launches.size(), 1u);
+    EXPECT_EQ(Launcher.Launches[0].Program, "/usr/bin/libreoffice");
+    EXPECT_EQ(Launcher.Launches[0].Arguments,
+              QStringList({"--writer", QFileInfo(path).absoluteFilePath()}));
+    EXPECT_EQ(Application.Minimizes, 1);
+    EXPECT_EQ(w.windowTitle(), "Kelvo98 - Untitled");
+    Application.Minimizes = 0;
+    Window.reset();
+  }
+}
+
+TEST_F(Documents, WordProcessorAtStartUpEndsTheProgramAndAFailedLaunchIsReported) {
+  const QString big = FileOfSize("big.txt", 1000001);
+  Launcher.ProgramsOnPath = {"lowriter"};
+  TMainKelvo98& w = Start({big});
+  EXPECT_TRUE(w.TerminatedAtStartUp());
+  EXPECT_EQ(Launcher.Launches.at(0).Arguments, QStringList({big}));
+
+  // None found, or the one found does not start.
+  for (const QStringList& onPath : {QStringList(), QStringList({"abiword"})}) {
+    Launcher.ProgramsOnPath = onPath;
+    Launcher.Result = 2;
+    Boxes.Clear();
+    TMainKelvo98& again = Start({big});
+    EXPECT_FALSE(again.TerminatedAtStartUp());
+    EXPECT_EQ(Boxes.Texts(), QStringList({"File too large, open word processor?",
+                                          "Unable to launch word processor."}));
+    EXPECT_EQ(again.windowTitle(), "Kelvo98 - Untitled");
+  }
+}
+
+TEST_F(Documents, NewAnsweredYesThenSaveAsCancelledKeepsTheText) {
+  TMainKelvo98& w = StartUntitled();
+  TypeText(*w.MainMemo, "draft");
+  Boxes.Answer(mrYes);
+  w.mnuNew->trigger();
+  EXPECT_EQ(Boxes.Texts(), QStringList({"Name this file and save changes to it?"}));
+  EXPECT_EQ(FileDialogs.SaveShown.size(), 1u);
+  EXPECT_EQ(Text(), "draft");
+  EXPECT_TRUE(w.MainMemo->Modified());
+}
+
+TEST_F(Documents, F2OnTheOpenNotesFileDoesNothing) {
+  WriteFile("program/Kelvo98.txt", "notes");
+  TMainKelvo98& w = Start();
+  ASSERT_EQ(w.CurrentFilePath, NotesFile());
+  TypeText(*w.MainMemo, "x");
+  PressKey(*w.MainMemo, Qt::Key_F2);
+  EXPECT_TRUE(Boxes.Boxes().empty());
+  EXPECT_EQ(Text(), "xnotes");
+  EXPECT_TRUE(w.MainMemo->Modified());
+}
+
+TEST_F(Documents, ThreeDroppedFilesWarnAtTheCornerAndOpenTheFirst) {
+  const QString a = WriteFile("a.txt", "first"), b = WriteFile("b.txt", "second"),
+                c = WriteFile("c.txt", "third");
+  TMainKelvo98& w = StartUntitled();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b), QUrl::fromLocalFile(c)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &enter);
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &drop);
+  ASSERT_EQ(Boxes.Texts(), QStringList({"Only one dropped file permitted."}));
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtInformation);
+  EXPECT_TRUE(Boxes.Boxes()[0].Positioned);
+  EXPECT_EQ(Boxes.Boxes()[0].X, 0);
+  EXPECT_EQ(Boxes.Boxes()[0].Y, 0);
+  EXPECT_EQ(Application.Beeps, 1);
+  EXPECT_EQ(Text(), "first");
+  EXPECT_EQ(w.CurrentFilePath, a);
+}
+
+TEST_F(Documents, AFileDroppedOnTheTextOpensInsteadOfPastingItsName) {
+  const QString a = WriteFile("a.txt", "dropped");
+  TMainKelvo98& w = StartUntitled();
+  w.show();
+  TypeText(*w.MainMemo, "left");
+  Boxes.Answer(mrNo);
+  // File managers offer the file's name as plain text beside its URL.
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(a)});
+  data.setText(a);
+  QWidget* area = w.MainMemo->viewport();
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &drop);
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Name this file and save changes to it?"});
+  EXPECT_EQ(Text(), "dropped");
+  EXPECT_EQ(w.CurrentFilePath, a);
+}
+
+TEST_F(Documents, FailedSaveKeepsTheDocumentAndStopsNew) {
+  const QString folder = TempPath("docs");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + "/doc.txt";
+  WriteFile("docs/doc.txt", "old");
+  TMainKelvo98& w = Start({path});
+  TypeText(*w.MainMemo, "new ");
+  // The folder vanishes and a plain file takes its name.
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  WriteFile("docs", "not a folder");
+  Boxes.Answer(mrYes);
+  w.mnuNew->trigger();
+  ASSERT_EQ(Boxes.Boxes().size(), 2u);
+  EXPECT_EQ(Boxes.Boxes()[0].Text, "Save changes to DOC.TXT file?");
+  EXPECT_EQ(Boxes.Boxes()[1].Type, mtError);
+  EXPECT_TRUE(Boxes.Boxes()[1].Text.contains(path)) << Boxes.Boxes()[1].Text.toStdString();
+  EXPECT_EQ(Text(), "new old");
+  EXPECT_TRUE(w.MainMemo->Modified());
+  EXPECT_EQ(w.CurrentFilePath, path);
+  EXPECT_EQ(w.windowTitle(), "Kelvo98 - DOC.TXT");
+}
+
+TEST_F(Documents, TypingDuringTheWaitAfterASaveLeavesTheTextModified) {
+  const QString path = WriteFile("doc.txt", "saved");
+  TMainKelvo98& w = Start({path});
+  TypeText(*w.MainMemo, "new ");
+  // The 750 ms after a save handle messages: a key typed then is a change
+  // the file does not hold, and the close must still ask about it.
+  QTimer::singleShot(100, &w, [&] { TypeText(*w.MainMemo, "late "); });
+  w.mnuSave->trigger();
+  EXPECT_EQ(Bytes(path), "new saved");
+  EXPECT_EQ(Text(), "new late saved");
+  EXPECT_TRUE(w.MainMemo->Modified());
+  Boxes.Answer(mrCancel);
+  EXPECT_FALSE(Close());
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Save changes to DOC.TXT file?"});
+}
+
+TEST_F(Documents, Windows1252FileIsSavedBackByteForByteAndAsksBeforeUtf8) {
+  const QByteArray bytes("caf\xe9 na\xefve\r\nend\r\n");
+  const QString path = WriteFile("old.txt", bytes);
+  TMainKelvo98& w = Start({path});
+  EXPECT_EQ(Text(), QString::fromUtf8("café naïve\nend\n"));
+  w.mnuSave->trigger();
+  EXPECT_EQ(Bytes(path), bytes);
+  EXPECT_TRUE(Boxes.Boxes().empty());
+
+  // U+0101 has no Windows-1252 byte.
+  w.MainMemo->SetSelText(QString::fromUtf8("\xc4\x81"));
+  Boxes.Answer(mrCancel);
+  w.mnuSave->trigger();
+  ASSERT_EQ(Boxes.Boxes().size(), 1u);
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtConfirmation);
+  EXPECT_EQ(Bytes(path), bytes);
+  EXPECT_TRUE(w.MainMemo->Modified());
+  Boxes.Answer(mrOk);
+  w.mnuSave->trigger();
+  EXPECT_EQ(Bytes(path), QString::fromUtf8("\xc4\x81"
+                                           "café naïve\r\nend\r\n")
+                             .toUtf8());
+  EXPECT_FALSE(w.MainMemo->Modified());
+}
+
+// --- Recent files -------------------------------------------------------------------
+
+class RecentFiles : public Documents {
+ protected:
+  void StoreRecent(const QStringList& paths, const QString& extra = {}) {
+    QString values;
+    for (int i = 0; i < paths.size(); ++i)
+      values += QString("\"F%1\"=\"%2\"\n").arg(i).arg(paths[i]);
+    WriteStore(
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n\"Autoload\"=\"0\"\n" +
+        extra + "\n[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98\\MRUFiles]\n" + values);
+  }
+
+  // The "Reopen &Files" submenu just above QuitSeparator, after a separator; null
+  // when it is not there.
+  QMenu* Reopen() const {
+    const QList<QAction*> items = Window->mnuFile->actions();
+    const qsizetype quit = items.indexOf(Window->QuitSeparator);
+    if (quit < 2 || items[quit - 1]->text() != "Reopen &Files") return nullptr;
+    EXPECT_TRUE(items[quit - 2]->isSeparator());
+    return items[quit - 1]->menu();
+  }
+
+  QStringList Entries() const {
+    QStringList captions;
+    if (QMenu* menu = Reopen())
+      for (QAction* entry : menu->actions()) captions << entry->text();
+    return captions;
+  }
+
+  void Click(int number) {
+    ASSERT_TRUE(Reopen());
+    Reopen()->actions().at(number - 1)->trigger();
+  }
+
+  QStringList StoredRecent() const {
+    const TRegIniFile store("Software\\Ostrel\\Kelvo98");
+    QStringList paths;
+    for (const QString& line : store.ReadSectionValues("MRUFiles")) paths << line.section('=', 1);
+    return paths;
+  }
+};
+
+TEST_F(RecentFiles, ReadAtStartUpShownAboveQuitAndWrittenWhenTheWindowGoes) {
+  const QString a = WriteFile("a.txt", "A"), b = WriteFile("R&D notes.txt", "B");
+  WriteFile("program/Kelvo98.txt", "notes");
+  StoreRecent({a, b});
+  TMainKelvo98& w = Start();
+  // The path is shown as it is: its "&" is doubled, not read as a mnemonic.
+  EXPECT_EQ(Entries(), QStringList({"&1 " + a, "&2 " + QString(b).replace("&", "&&")}));
+  Click(2);
+  EXPECT_EQ(Text(), "B");
+  EXPECT_EQ(w.CurrentFilePath, b);
+  EXPECT_EQ(Entries(), QStringList({"&1 " + a}));
+  // Leaving the document puts it on top; the notes file never enters.
+  w.mnuOpenKelvoOrMRUFile->trigger();
+  EXPECT_EQ(Entries(), QStringList({"&1 " + QString(b).replace("&", "&&"), "&2 " + a}));
+  ASSERT_TRUE(Close());
+  Window.reset();
+  EXPECT_EQ(StoredRecent(), QStringList({b, a}));
+}
+
+TEST_F(RecentFiles, EntryCancelledAtThePromptComesBackOnTop) {
+  const QString a = WriteFile("a.txt", "A"), b = WriteFile("b.txt", "B");
+  StoreRecent({a, b});
+  TMainKelvo98& w = Start();
+  TypeText(*w.MainMemo, "unsaved");
+  Boxes.Answer(mrCancel);
+  Click(2);
+  EXPECT_EQ(Boxes.Texts(), QStringList({"Name this file and save changes to it?"}));
+  EXPECT_EQ(Text(), "unsaved");
+  EXPECT_EQ(Entries(), QStringList({"&1 " + b, "&2 " + a}));
+}
+
+TEST_F(RecentFiles, DeletedFileIsReportedAndLeavesTheList) {
+  const QString gone = TempPath("gone.txt");
+  StoreRecent({gone});
+  Start();
+  Click(1);
+  EXPECT_EQ(Boxes.Texts(), QStringList({"Unable to locate " + gone.toUpper()}));
+  // With the list empty the separator and the submenu go as well.
+  EXPECT_EQ(Entries(), QStringList());
+  EXPECT_EQ(Window->mnuFile->actions().indexOf(Window->QuitSeparator),
+            Window->mnuFile->actions().indexOf(Window->mnuPrintSetup) + 1);
+}
+
+TEST_F(RecentFiles, MaximumFromTheSettingsKeepsTheMostRecent) {
+  QStringList nine;
+  for (int i = 0; i < 9; ++i) nine << TempPath(QString("f%1.txt").arg(i));
+  StoreRecent(nine, "\"MaxMRUFiles\"=\"4\"");
+  Start();
+  EXPECT_EQ(Window->MRUFileList->Files(), nine.mid(0, 4));
+  EXPECT_EQ(Entries().size(), 4);
+}
+
+TEST_F(RecentFiles, NotesFileInOtherLetterCaseCountsAsAnotherFile) {
+  // The same path moves up instead of being listed twice.
+  const QString a = WriteFile("a.txt", "A"), b = WriteFile("b.txt", "B");
+  const QString notesOtherCase = WriteFile("program/KELVO98.txt", "other");
+  StoreRecent({a, b});
+  TMainKelvo98& w = Start();
+  Open(b);
+  Open(notesOtherCase);
+  EXPECT_EQ(w.MRUFileList->Files(), QStringList({b, a}));
+  w.mnuNew->trigger();
+  EXPECT_EQ(w.MRUFileList->Files(), QStringList({notesOtherCase, b, a}));
+}
+
+}  // namespace

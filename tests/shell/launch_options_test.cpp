@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "launch_options.h"
+
+namespace {
+
+TEST(LaunchOptions, ShowCommandsAndFilesFromTheCommandLine) {
+  const struct {
+    const char* Name;
+    QStringList Arguments;
+    int Show;
+    QStringList Files;
+  } cases[] = {
+      {"nothing", {}, 1, {}},
+      {"file", {"plan.txt"}, 1, {"plan.txt"}},
+      {"minimized", {"--minimized", "a"}, 2, {"a"}},
+      {"maximized-after-file", {"a", "--maximized"}, 3, {"a"}},
+      {"dash-dash-ends-options", {"--", "--minimized"}, 1, {"--minimized"}},
+      {"leading-dash-file-after-dash-dash", {"--", "-notes.txt"}, 1, {"-notes.txt"}},
+  };
+  for (const auto& c : cases) {
+    const TLaunchOptions options = ParseLaunchOptions(c.Arguments);
+    EXPECT_EQ(options.ShowCommand, c.Show) << c.Name;
+    EXPECT_EQ(options.Files, c.Files) << c.Name;
+    EXPECT_TRUE(options.Error.isEmpty()) << c.Name;
+  }
+}
+
+TEST(LaunchOptions, HelpVersionAndUnknownOptions) {
+  EXPECT_TRUE(ParseLaunchOptions({"--help"}).ShowHelp);
+  EXPECT_TRUE(ParseLaunchOptions({"--version"}).ShowVersion);
+  EXPECT_FALSE(ParseLaunchOptions({"--bogus"}).Error.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <memory>
+
+#include "key_presses.h"
+#include "main_window_fixture.h"
+#include "qt_printers.h"
+#include "rich_edit.h"
+
+namespace {
+
+class TimedBackup : public TMainWindowTest {
+ protected:
+  // Opens `name` (under the temporary folder, holding "text") with the stored interval.
+  TMainKelvo98& StartOn(const QString& name, int interval) {
+    WriteSettings(QString("\"Autoload\"=\"0\"\n\"BackupInterval\"=\"%1\"").arg(interval));
+    Document = WriteFile(name, "text");
+    return Start({Document});
+  }
+
+  void Tick(int minutes = 1) {
+    for (int i = 0; i < minutes; ++i) Window->BackupTimerTimer();
+  }
+
+  QByteArray Bytes(const QString& name) {
+    QFile file(TempPath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+  }
+
+  QString Document;
+};
+
+TEST_F(TimedBackup, BackupNamesNeverOverwriteTheDocument) {
+  const struct {
+    const char* Document;
+    const char* Backup;
+  } cases[] = {{"NOTES.TXT", "NOTES.~bk"},
+               {"README", "README.~bk"},
+               {"PAGE.HTML", "PAGE.H~bk"},
+               {"A.C", "~bk"},
+               {"NOTES.~bk", "NOTES.~bk.~bk"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Document);
+    TMainKelvo98& w = StartOn(c.Document, 1);
+    TypeText(*w.MainMemo, "new ");
+    Tick();
+    EXPECT_EQ(w.LastBackupFilePath, TempPath(c.Backup));
+    EXPECT_EQ(Bytes(c.Backup), "new text");
+    EXPECT_EQ(Bytes(c.Document), "text");
+    // The document keeps its name and its modified state.
+    EXPECT_TRUE(w.MainMemo->Modified());
+    EXPECT_EQ(w.CurrentFilePath, Document);
+    Window.reset();
+  }
+}
+
+TEST_F(TimedBackup, IntervalsZeroOneAndAboveSixty) {
+  const struct {
+    int Stored;
+    int FirstBackupAfter;                              // ticks; 0 = never
+  } cases[] = {{0, 0}, {1, 1}, {255, 60}, {266, 10}};  // 266 is 10 in the low 8 bits
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Stored);
+    QFile::remove(TempPath("doc.~bk"));
+    StartOn("doc.txt", c.Stored);
+    EXPECT_EQ(Window->BackupTimer.interval(), 60000);
+    const int before = c.FirstBackupAfter ? c.FirstBackupAfter - 1 : 120;
+    Tick(before);
+    EXPECT_FALSE(QFile::exists(TempPath("doc.~bk")));
+    if (c.FirstBackupAfter) {
+      Tick();
+      EXPECT_TRUE(QFile::exists(TempPath("doc.~bk")));
+      // The counter starts again: the next backup comes a full interval later.
+      QFile::remove(TempPath("doc.~bk"));
+      Tick(before);
+      EXPECT_FALSE(QFile::exists(TempPath("doc.~bk")));
+      Tick();
+      EXPECT_TRUE(QFile::exists(TempPath("doc.~bk")));
+    }
+    Window.reset();
+  }
+}
+
+TEST_F(TimedBackup, UntitledDocumentIsNeverBackedUpAndLoadingRestartsTheCount) {
+  WriteSettings("\"Autoload\"=\"0\"\n\"BackupInterval\"=\"3\"");
+  TMainKelvo98& w = Start();
+  TypeText(*w.MainMemo, "draft");
+  Tick(10);
+  EXPECT_EQ(w.BackupMinuteCounter, 0);
+  EXPECT_TRUE(w.LastBackupFilePath.isEmpty());
+
+  const QString first = WriteFile("first.txt", "1"), second = WriteFile("second.txt", "2");
+  FileDialogs.Answers = {first, second};
+  Boxes.Answer(mrNo);
+  w.mnuOpen->trigger();
+  Tick(2);
+  w.mnuOpen->trigger();
+  Tick(2);
+  EXPECT_FALSE(QFile::exists(TempPath("first.~bk")));
+  EXPECT_FALSE(QFile::exists(TempPath("second.~bk")));
+  Tick();
+  EXPECT_EQ(Bytes("second.~bk"), "2");
+}
+
+TEST_F(TimedBackup, ATickWhileAnotherFileLoadsNeverPutsItsTextUnderTheOldName) {
+  TMainKelvo98& w = StartOn("a.txt", 1);
+  const QString other = WriteFile("b.txt", "other file");
+  // The load handles messages once the new text is in: the minute ticks then,
+  // before the window has taken the new file's name.
+  auto tick = std::make_shared<QMetaObject::Connection>();
+  *tick = QObject::connect(w.MainMemo, &QPlainTextEdit::textChanged, &w, [&w, tick] {
+    QObject::disconnect(*tick);
+    QTimer::singleShot(0, &w, [&w] { w.BackupTimerTimer(); });
+  });
+  FileDialogs.Answers.push_back(other);
+  w.mnuOpen->trigger();
+  ASSERT_EQ(w.CurrentFilePath, other);
+  EXPECT_NE(Bytes("a.~bk"), "other file");
+  Tick();
+  EXPECT_EQ(Bytes("b.~bk"), "other file");
+}
+
+TEST_F(TimedBackup, UnwritableBackupIsSkippedSilently) {
+  ASSERT_TRUE(QDir().mkpath(TempPath("doc.~bk")));  // a folder stands where the backup goes
+  TMainKelvo98& w = StartOn("doc.txt", 1);
+  Tick();
+  EXPECT_TRUE(Boxes.Boxes().empty());
+  EXPECT_EQ(w.BackupMinuteCounter, 0);
+  EXPECT_EQ(Bytes("doc.txt"), "text");
+}
+
+TEST_F(TimedBackup, CharacterWindows1252CannotHoldIsKeptInAUtf8Backup) {
+  WriteSettings("\"Autoload\"=\"0\"\n\"BackupInterval\"=\"1\"");
+  const QString path = WriteFile("old.txt", "caf\xe9");
+  TMainKelvo98& w = Start({path});
+  w.MainMemo->SetSelText(QString::fromUtf8("\xc4\x81"));
+  Tick();
+  EXPECT_EQ(Bytes("old.~bk"),
+            "\xc4\x81"
+            "caf\xc3\xa9");
+  EXPECT_EQ(Bytes("old.txt"), "caf\xe9");
+  EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DCTBuilder.h"
+#include "main_window.h"
+#include "launch_options.h"
+#include "regini.h"
+#include "rich_edit.h"
+#include "test_services.h"
+
+// A main window in a temporary program folder with a temporary settings
+// store, driven headless through its handlers. Boxes and dialogs are answered
+// by the test; every other service is a double (test_services.h).
+class TMainWindowTest : public ::testing::Test, protected TTestServices {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FRoot.isValid());
+    ExeFolder = FRoot.filePath("program") + "/";
+    ASSERT_TRUE(QDir().mkpath(ExeFolder));
+    ConfigHome = FRoot.filePath("config");
+    qputenv("XDG_CONFIG_HOME", ConfigHome.toLocal8Bit());
+    Application.SetExeName(ExeFolder + "kelvo98");
+    // The English dictionary is beside the executable, as it ships.
+    InstallDictionary("ENGLISH.DCT", {"the", "text", "is", "here"});
+  }
+
+  // A dictionary built by the project's builder from `words`, in the program folder.
+  void InstallDictionary(const QString& name, const std::vector<std::string>& words) {
+    WriteFileBytes((ExeFolder + name).toStdString(), BuildDictionary(words));
+  }
+
+  void TearDown() override {
+    if (Window) Window->hide();
+    Window.reset();
+  }
+
+  // The store file, written whole, in the text syntax of registry exports.
+  void WriteStore(const QString& text) {
+    QDir().mkpath(ConfigHome + "/kelvo98");
+    QFile file(TRegIniFile::StoreFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+  }
+
+  // The store file with the editor's section holding `values` ("\"Name\"=\"value\"" lines).
+  void WriteSettings(const QString& values) {
+    WriteStore("Windows Registry Editor Version 5.00\n\n"
+               "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n" +
+               values + "\n");
+  }
+
+  QString StoredValue(const QString& ident) const {
+    const TRegIniFile store("Software\\Ostrel");
+    return store.ReadString("Kelvo98", ident, "<missing>");
+  }
+
+  // Creates the window and runs the start-up sequence.
+  TMainKelvo98& Start(const QStringList& arguments = {}) {
+    Window = std::make_unique<TMainKelvo98>(Services, ParseLaunchOptions(arguments), nullptr);
+    Window->FormCreate();
+    return *Window;
+  }
+
+  // An untitled editor (the notes file not loaded) holding `text`, the caret at its start.
+  TMainKelvo98& StartUntitledWith(const QString& text) {
+    WriteSettings("\"Autoload\"=\"0\"");
+    TMainKelvo98& w = Start();
+    w.MainMemo->setPlainText(text);
+    w.MainMemo->SetSelStart(0);
+    return w;
+  }
+
+  // As Start, with the splash form that a large start-up document shows.
+  TMainKelvo98& StartWithSplash(TSplash98& splash, const QStringList& arguments = {}) {
+    Window = std::make_unique<TMainKelvo98>(Services, ParseLaunchOptions(arguments), &splash);
+    Window->FormCreate();
+    return *Window;
+  }
+
+  // Closes the window as the user would; returns whether it closed.
+  bool Close() { return Window->close(); }
+
+  QString NotesFile() const { return ExeFolder + "Kelvo98.txt"; }
+
+  QString WriteFile(const QString& name, const QByteArray& bytes) {
+    const QString path = FRoot.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    file.write(bytes);
+    return path;
+  }
+
+  QString TempPath(const QString& name) const { return FRoot.filePath(name); }
+
+  QTemporaryDir FRoot;
+  QString ExeFolder;
+  QString ConfigHome;
+  std::unique_ptr<TMainKelvo98> Window;
+};
