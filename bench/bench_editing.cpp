@@ -52,14 +52,14 @@ struct TEditor {
   explicit TEditor(const QString& document = Text()) : Document(document) {
     Window.resize(800, 600);
     // As the first start leaves it: no word wrap, the 6-point indent.
-    Window.MainMemo->SetWordWrap(false);
-    Window.SetTextIndent(6);
+    Window.Memo().SetWordWrap(false);
+    Window.EditCommands().SetTextIndent(6);
     Window.show();
     Reset();
   }
   void Reset() {
-    Window.MainMemo->setPlainText(Document);
-    Window.MainMemo->SetSelStart(Document.size() / 2);
+    Window.Memo().setPlainText(Document);
+    Window.Memo().SetSelStart(Document.size() / 2);
     QApplication::processEvents();
   }
 };
@@ -95,9 +95,9 @@ void TypeThousandKeys(QWidget& target) {
 void BM_TypingInTheEditor(benchmark::State& state) {
   TEditor editor(DocumentText(state.range(0)));
   for (auto _ : state) {
-    TypeThousandKeys(*editor.Window.MainMemo);
+    TypeThousandKeys(editor.Window.Memo());
     state.PauseTiming();
-    if (editor.Window.MainMemo->GetTextLen() != state.range(0) + kTyped)
+    if (editor.Window.Memo().GetTextLen() != state.range(0) + kTyped)
       state.SkipWithError("the keys were not typed");
     editor.Reset();
     state.ResumeTiming();
@@ -118,9 +118,9 @@ void BM_TypingInABareEdit(benchmark::State& state) {
 void BM_WordWrapInTheEditor(benchmark::State& state) {
   TEditor editor;
   for (auto _ : state) {
-    editor.Window.mnuWordWrap->trigger();
+    Item(editor.Window, "mnuWordWrap")->trigger();
     QApplication::processEvents();
-    editor.Window.mnuWordWrap->trigger();
+    Item(editor.Window, "mnuWordWrap")->trigger();
     QApplication::processEvents();
   }
 }
@@ -149,7 +149,7 @@ const TFiles& Files() {
 void BM_LoadIntoTheEditor(benchmark::State& state) {
   TEditor editor;
   for (auto _ : state) {
-    editor.Window.MainMemo->Lines().LoadFromFile(Files().Document);
+    editor.Window.Memo().Lines().LoadFromFile(Files().Document);
     QApplication::processEvents();
   }
 }
@@ -168,7 +168,7 @@ void BM_LoadIntoABareEdit(benchmark::State& state) {
 void BM_SaveFromTheEditor(benchmark::State& state) {
   TEditor editor;
   const QString path = Files().Document + ".saved";
-  for (auto _ : state) editor.Window.MainMemo->Lines().SaveToFile(path);
+  for (auto _ : state) editor.Window.Memo().Lines().SaveToFile(path);
 }
 
 void BM_FileCopy(benchmark::State& state) {

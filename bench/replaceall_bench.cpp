@@ -34,17 +34,17 @@ void ReplaceAllInTheEditor(benchmark::State& state) {
   window.resize(800, 600);
   window.show();
   const QString text = Haystack();
-  window.ReplaceDialog1->SetFindText("needle");
-  window.ReplaceDialog1->SetReplaceText("pin");
+  window.FindReplace().ReplaceDialog1()->SetFindText("needle");
+  window.FindReplace().ReplaceDialog1()->SetReplaceText("pin");
   for (auto _ : state) {
     state.PauseTiming();
-    window.MainMemo->setPlainText(text);
-    window.MainMemo->SetSelStart(0);
-    window.ReplaceState = {};
+    window.Memo().setPlainText(text);
+    window.Memo().SetSelStart(0);
+    window.FindReplace().ResetSearches();
     state.ResumeTiming();
-    window.ReplaceDialog1->btnReplaceAll->click();
+    window.FindReplace().ReplaceDialog1()->btnReplaceAll->click();
   }
-  if (window.MainMemo->GetTextBuf().count("pin") != kLines) state.SkipWithError("wrong result");
+  if (window.Memo().GetTextBuf().count("pin") != kLines) state.SkipWithError("wrong result");
 }
 
 // The same work done directly on the editor's document, with no handler around it.

@@ -25,15 +25,15 @@ class EditingCommands : public TMainWindowTest {
   }
 
   void Select(int start, int length) {
-    Window->MainMemo->SetSelStart(start);
-    Window->MainMemo->SetSelLength(length);
+    Window->Memo().SetSelStart(start);
+    Window->Memo().SetSelLength(length);
   }
 
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    PressKey(*Window->MainMemo, key, modifiers);
+    PressKey(Window->Memo(), key, modifiers);
   }
 
-  QString Text() const { return Window->MainMemo->GetTextBuf(); }
+  QString Text() const { return Window->Memo().GetTextBuf(); }
 };
 
 // The enabled states of one menu's Undo, Cut, Copy, Paste, Delete, Clear Clipboard.
@@ -46,48 +46,48 @@ std::vector<bool> States(std::initializer_list<QAction*> items) {
 TEST_F(EditingCommands, BothMenusEnableBySelectionUndoAndClipboardText) {
   TMainKelvo98& w = StartWith("abc");
   const auto editStates = [&] {
-    emit w.mnuEdit->aboutToShow();
-    return States({w.mnuUndo, w.mnuCut, w.mnuCopy, w.mnuPaste, w.mnuDelete, w.mnuClearClipboard});
+    emit Menu(w, "mnuEdit")->aboutToShow();
+    return States({Item(w, "mnuUndo"), Item(w, "mnuCut"), Item(w, "mnuCopy"), Item(w, "mnuPaste"), Item(w, "mnuDelete"), Item(w, "mnuClearClipboard")});
   };
   const auto popupStates = [&] {
-    emit w.PopupMenu1->aboutToShow();
-    return States({w.popUndo, w.popCut, w.popCopy, w.popPaste, w.popDelete, w.ClearClipboard1});
+    emit Menu(w, "PopupMenu1")->aboutToShow();
+    return States({Item(w, "popUndo"), Item(w, "popCut"), Item(w, "popCopy"), Item(w, "popPaste"), Item(w, "popDelete"), Item(w, "ClearClipboard1")});
   };
   using V = std::vector<bool>;
   EXPECT_EQ(editStates(), V({false, false, false, false, false, false}));
   EXPECT_EQ(popupStates(), V({false, false, false, false, false, false}));
-  EXPECT_FALSE(w.SpeedButtonPaste->isEnabled());
+  EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
 
   Select(1, 1);
   QApplication::clipboard()->setText("clip");
   EXPECT_EQ(editStates(), V({false, true, true, true, true, true}));
   EXPECT_EQ(popupStates(), V({false, true, true, true, true, true}));
-  EXPECT_TRUE(w.SpeedButtonPaste->isEnabled());
-  EXPECT_TRUE(w.SpeedButtonCut->isEnabled());
+  EXPECT_TRUE(Button(w, "SpeedButtonPaste")->isEnabled());
+  EXPECT_TRUE(Button(w, "SpeedButtonCut")->isEnabled());
 
   // A clipboard holding only a picture holds no text.
   auto* picture = new QMimeData;
   picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
   QApplication::clipboard()->setMimeData(picture);
-  w.MainMemo->SetSelText("x");
+  w.Memo().SetSelText("x");
   EXPECT_EQ(editStates(), V({true, false, false, false, false, false}));
-  EXPECT_FALSE(w.SpeedButtonPaste->isEnabled());
+  EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
   // Items without a rule are never disabled.
-  for (QAction* a : {w.mnuSelectAll, w.mnuInsertDate, w.mnuInsertTime, w.mnuWordWrap, w.Help1})
+  for (QAction* a : {Item(w, "mnuSelectAll"), Item(w, "mnuInsertDate"), Item(w, "mnuInsertTime"), Item(w, "mnuWordWrap"), Item(w, "Help1")})
     EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 
 TEST_F(EditingCommands, ToolsAndFileMenusNeedText) {
   TMainKelvo98& w = StartWith("");
   const auto states = [&] {
-    emit w.mnuTools->aboutToShow();
-    emit w.mnuFile->aboutToShow();
-    return States({w.mnuFind, w.mnuReplace, w.mnuSpellCheck, w.mnuPrint, w.mnuPrintQuick,
-                   w.mnuPrintSelected});
+    emit Menu(w, "mnuTools")->aboutToShow();
+    emit Menu(w, "mnuFile")->aboutToShow();
+    return States({Item(w, "mnuFind"), Item(w, "mnuReplace"), Item(w, "mnuSpellCheck"), Item(w, "mnuPrint"), Item(w, "mnuPrintQuick"),
+                   Item(w, "mnuPrintSelected")});
   };
   EXPECT_EQ(states(), std::vector<bool>(6, false));
-  EXPECT_TRUE(w.mnuExplorer->isEnabled());
-  w.MainMemo->setPlainText("a");
+  EXPECT_TRUE(Item(w, "mnuExplorer")->isEnabled());
+  w.Memo().setPlainText("a");
   // Print Selected does not depend on the selection.
   EXPECT_EQ(states(), std::vector<bool>(6, true));
 }
@@ -121,7 +121,7 @@ TEST_F(EditingCommands, KeysThatReachTheWindowGoThroughTheSameMenuDispatch) {
   StartWith("one two");
   TMainKelvo98& w = *Window;
   // With the control hidden (as during a load) the window gets the keys.
-  w.MainMemo->hide();
+  w.Memo().hide();
   Select(3, 0);
   PressKey(w, Qt::Key_X, Qt::ControlModifier);  // nothing selected: nothing happens
   EXPECT_EQ(Text(), "one two");
@@ -134,7 +134,7 @@ TEST_F(EditingCommands, CtrlAOpensSaveAsAndSelectsNothing) {
   TMainKelvo98& w = StartWith("text");
   Press(Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(FileDialogs.SaveShown.size(), 1u);
-  EXPECT_EQ(w.MainMemo->SelLength(), 0);
+  EXPECT_EQ(w.Memo().SelLength(), 0);
 }
 
 TEST_F(EditingCommands, CopyPasteSelectAllAndClearClipboard) {
@@ -145,21 +145,21 @@ TEST_F(EditingCommands, CopyPasteSelectAllAndClearClipboard) {
   Select(3, 0);
   Press(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Text(), "abcab");
-  EXPECT_EQ(w.StatusPanels[1]->text(), "5 Characters");
+  EXPECT_EQ(Panel(w, 1)->text(), "5 Characters");
 
-  w.popSelectAll->trigger();
-  EXPECT_EQ(w.MainMemo->SelLength(), 5);
-  EXPECT_TRUE(w.SpeedButtonCut->isEnabled());
-  w.popDelete->trigger();
+  Item(w, "popSelectAll")->trigger();
+  EXPECT_EQ(w.Memo().SelLength(), 5);
+  EXPECT_TRUE(Button(w, "SpeedButtonCut")->isEnabled());
+  Item(w, "popDelete")->trigger();
   EXPECT_EQ(Text(), "");
-  EXPECT_FALSE(w.SpeedButtonFind->isEnabled());
+  EXPECT_FALSE(Button(w, "SpeedButtonFind")->isEnabled());
 
-  w.SpeedButtonPaste->click();
+  Button(w, "SpeedButtonPaste")->click();
   EXPECT_EQ(Text(), "ab");
-  w.ClearClipboard1->trigger();
+  Item(w, "ClearClipboard1")->trigger();
   const QMimeData* cleared = QApplication::clipboard()->mimeData();
   EXPECT_FALSE(cleared && cleared->hasText());
-  EXPECT_FALSE(w.SpeedButtonPaste->isEnabled());
+  EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
 }
 
 TEST_F(EditingCommands, DateAndTimeReplaceTheSelectionWithTheUsersSeparators) {
@@ -171,8 +171,8 @@ TEST_F(EditingCommands, DateAndTimeReplaceTheSelectionWithTheUsersSeparators) {
   Press(Qt::Key_F6);
   EXPECT_EQ(Text(), "<3" + s.Date + "7" + s.Date + "98 2" + s.Time + "05 PM >");
   Clock.Time = QDateTime(QDate(2001, 12, 25), QTime(0, 9));
-  w.SpeedButtonTime->click();
-  w.SpeedButtonDate->click();
+  Button(w, "SpeedButtonTime")->click();
+  Button(w, "SpeedButtonDate")->click();
   EXPECT_TRUE(Text().endsWith("12" + s.Time + "09 AM 12" + s.Date + "25" + s.Date + "01 >"));
 }
 
@@ -181,12 +181,12 @@ TEST_F(EditingCommands, TabCollapsesTheSelectionAndInsertsFiveBlanks) {
   Select(4, 4);
   Press(Qt::Key_Tab);
   EXPECT_EQ(Text(), "one      word here");
-  EXPECT_EQ(w.MainMemo->SelLength(), 0);
-  EXPECT_EQ(w.MainMemo->SelStart(), 9);
+  EXPECT_EQ(w.Memo().SelLength(), 0);
+  EXPECT_EQ(w.Memo().SelStart(), 9);
   // With a modifier, or while the key is held, Tab inserts nothing.
   Press(Qt::Key_Tab, Qt::ControlModifier);
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
-  PressKey(*w.MainMemo, Qt::Key_Tab, Qt::NoModifier, {}, true);
+  PressKey(w.Memo(), Qt::Key_Tab, Qt::NoModifier, {}, true);
   EXPECT_EQ(Text(), "one      word here");
 }
 
@@ -194,32 +194,32 @@ TEST_F(EditingCommands, InsertKeyBeepsAndStillSwitchesToOverwrite) {
   TMainKelvo98& w = StartWith("abc");
   Press(Qt::Key_Insert);
   EXPECT_EQ(Application.Beeps, 1);
-  EXPECT_TRUE(w.MainMemo->overwriteMode());
+  EXPECT_TRUE(w.Memo().overwriteMode());
   Press(Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(Application.Beeps, 1);
 }
 
 TEST_F(EditingCommands, KeyReleaseAndMouseMovesRefreshTheToolbar) {
   TMainKelvo98& w = StartWith("abc");
-  EXPECT_FALSE(w.SpeedButtonCut->isEnabled());
+  EXPECT_FALSE(Button(w, "SpeedButtonCut")->isEnabled());
   const auto moveOver = [](QWidget* widget) {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
   };
   Select(0, 1);  // the selection change alone does not refresh the toolbar
-  EXPECT_FALSE(w.SpeedButtonCut->isEnabled());
-  moveOver(w.MainMemo->viewport());
-  EXPECT_TRUE(w.SpeedButtonCut->isEnabled());
+  EXPECT_FALSE(Button(w, "SpeedButtonCut")->isEnabled());
+  moveOver(w.Memo().viewport());
+  EXPECT_TRUE(Button(w, "SpeedButtonCut")->isEnabled());
   Select(0, 0);
-  moveOver(w.pnlSpeedBar);
-  EXPECT_FALSE(w.SpeedButtonCut->isEnabled());
+  moveOver(w.findChild<QWidget*>("pnlSpeedBar"));
+  EXPECT_FALSE(Button(w, "SpeedButtonCut")->isEnabled());
   QApplication::clipboard()->setText("t");
   Press(Qt::Key_Right);
-  EXPECT_TRUE(w.SpeedButtonPaste->isEnabled());
-  TypeText(*w.MainMemo, "z");
-  EXPECT_TRUE(w.SpeedButtonUndo->isEnabled());
-  EXPECT_EQ(w.StatusPanels[1]->text(), "4 Characters");
+  EXPECT_TRUE(Button(w, "SpeedButtonPaste")->isEnabled());
+  TypeText(w.Memo(), "z");
+  EXPECT_TRUE(Button(w, "SpeedButtonUndo")->isEnabled());
+  EXPECT_EQ(Panel(w, 1)->text(), "4 Characters");
 }
 
 TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndEmptiesUndo) {
@@ -227,26 +227,26 @@ TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndEmptiesUndo) {
     SCOPED_TRACE(changed ? "changed" : "unchanged");
     const QString path = WriteFile("doc.txt", "some words\nmore words");
     TMainKelvo98& w = Start({path});
-    if (changed) TypeText(*w.MainMemo, "x");
-    w.MainMemo->SetSelStart(5);
-    ASSERT_EQ(w.MainMemo->Modified(), changed);
+    if (changed) TypeText(w.Memo(), "x");
+    w.Memo().SetSelStart(5);
+    ASSERT_EQ(w.Memo().Modified(), changed);
 
     Press(Qt::Key_W, Qt::ControlModifier);
-    EXPECT_TRUE(w.mnuWordWrap->isChecked());
-    EXPECT_TRUE(w.MainMemo->WordWrap());
-    EXPECT_EQ(w.MainMemo->ParagraphLeftIndent(), 0);
-    EXPECT_EQ(w.MainMemo->Modified(), changed);
-    EXPECT_FALSE(w.MainMemo->CanUndo());
-    EXPECT_EQ(w.MainMemo->SelStart(), 0);
+    EXPECT_TRUE(Item(w, "mnuWordWrap")->isChecked());
+    EXPECT_TRUE(w.Memo().WordWrap());
+    EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 0);
+    EXPECT_EQ(w.Memo().Modified(), changed);
+    EXPECT_FALSE(w.Memo().CanUndo());
+    EXPECT_EQ(w.Memo().SelStart(), 0);
     // The scroll bars stay as the start-up chose them.
-    EXPECT_EQ(w.MainMemo->ScrollBars(), TRichEdit::ssBoth);
-    EXPECT_FALSE(w.MainMemo->isHidden());
+    EXPECT_EQ(w.Memo().ScrollBars(), TRichEdit::ssBoth);
+    EXPECT_FALSE(w.Memo().isHidden());
 
-    w.mnuWordWrap->trigger();
-    EXPECT_FALSE(w.MainMemo->WordWrap());
-    EXPECT_EQ(w.MainMemo->ParagraphFirstIndent(), 6);
-    EXPECT_EQ(w.MainMemo->ParagraphLeftIndent(), 6);
-    EXPECT_EQ(w.MainMemo->Modified(), changed);
+    Item(w, "mnuWordWrap")->trigger();
+    EXPECT_FALSE(w.Memo().WordWrap());
+    EXPECT_EQ(w.Memo().ParagraphFirstIndent(), 6);
+    EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 6);
+    EXPECT_EQ(w.Memo().Modified(), changed);
     EXPECT_EQ(Screen.Cursor(), Qt::ArrowCursor);
     Window.reset();
   }

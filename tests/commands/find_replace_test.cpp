@@ -22,14 +22,14 @@ class FindReplace : public TMainWindowTest {
     const auto boxes = Boxes.Boxes().size();
     dialog.btnFindNext->click();
     if (Boxes.Boxes().size() != boxes) return -1;
-    return Window->MainMemo->SelLength() > 0 ? Window->MainMemo->SelStart() : -2;
+    return Window->Memo().SelLength() > 0 ? Window->Memo().SelStart() : -2;
   }
 
   void ReplaceAll(const QString& find, const QString& replace, TFindOptions options = 0) {
-    Window->ReplaceDialog1->SetFindText(find);
-    Window->ReplaceDialog1->SetReplaceText(replace);
-    Window->ReplaceDialog1->SetOptions(options);
-    Window->ReplaceDialog1->btnReplaceAll->click();
+    Window->FindReplace().ReplaceDialog1()->SetFindText(find);
+    Window->FindReplace().ReplaceDialog1()->SetReplaceText(replace);
+    Window->FindReplace().ReplaceDialog1()->SetOptions(options);
+    Window->FindReplace().ReplaceDialog1()->btnReplaceAll->click();
   }
 };
 
@@ -49,7 +49,7 @@ TEST_F(FindReplace, FindNextRunsDownFromItsOwnPositionAndReportsTheEnd) {
     Application.Beeps = 0;
     std::vector<int> found;
     for (std::size_t i = 0; i < c.Found.size(); ++i)
-      found.push_back(FindNext(*w.FindDialog1, c.Search));
+      found.push_back(FindNext(*w.FindReplace().FindDialog1(), c.Search));
     EXPECT_EQ(found, c.Found) << c.Name;
     const int ends = static_cast<int>(std::count(c.Found.begin(), c.Found.end(), -1));
     EXPECT_EQ(Application.Beeps, ends) << c.Name;
@@ -61,52 +61,52 @@ TEST_F(FindReplace, FindNextRunsDownFromItsOwnPositionAndReportsTheEnd) {
 
 TEST_F(FindReplace, EndOfTextLeavesNoSelection) {
   TMainKelvo98& w = StartWith("abc");
-  EXPECT_EQ(FindNext(*w.FindDialog1, "b"), 1);
-  EXPECT_EQ(FindNext(*w.FindDialog1, "b"), -1);
-  EXPECT_EQ(w.MainMemo->SelLength(), 0);
+  EXPECT_EQ(FindNext(*w.FindReplace().FindDialog1(), "b"), 1);
+  EXPECT_EQ(FindNext(*w.FindReplace().FindDialog1(), "b"), -1);
+  EXPECT_EQ(w.Memo().SelLength(), 0);
 }
 
 TEST_F(FindReplace, ChangedSearchTextRestartsAtTheTopWhateverTheCaret) {
   TMainKelvo98& w = StartWith("cat dog cat dog");
-  EXPECT_EQ(FindNext(*w.FindDialog1, "dog"), 4);
-  w.MainMemo->SetSelStart(14);
-  EXPECT_EQ(FindNext(*w.FindDialog1, "cat"), 0);
+  EXPECT_EQ(FindNext(*w.FindReplace().FindDialog1(), "dog"), 4);
+  w.Memo().SetSelStart(14);
+  EXPECT_EQ(FindNext(*w.FindReplace().FindDialog1(), "cat"), 0);
 }
 
 TEST_F(FindReplace, TheTwoDialogsKeepTheirOwnPositionsWhateverTheCaret) {
   TMainKelvo98& w = StartWith("ab ab ab");
-  EXPECT_EQ(FindNext(*w.FindDialog1, "ab"), 0);
-  EXPECT_EQ(FindNext(*w.FindDialog1, "ab"), 3);
-  EXPECT_EQ(FindNext(*w.ReplaceDialog1, "ab"), 0);
-  w.MainMemo->SetSelStart(0);
-  EXPECT_EQ(FindNext(*w.FindDialog1, "ab"), 6);
-  EXPECT_EQ(FindNext(*w.ReplaceDialog1, "ab"), 3);
+  EXPECT_EQ(FindNext(*w.FindReplace().FindDialog1(), "ab"), 0);
+  EXPECT_EQ(FindNext(*w.FindReplace().FindDialog1(), "ab"), 3);
+  EXPECT_EQ(FindNext(*w.FindReplace().ReplaceDialog1(), "ab"), 0);
+  w.Memo().SetSelStart(0);
+  EXPECT_EQ(FindNext(*w.FindReplace().FindDialog1(), "ab"), 6);
+  EXPECT_EQ(FindNext(*w.FindReplace().ReplaceDialog1(), "ab"), 3);
 }
 
 TEST_F(FindReplace, DialogsOpenWithoutBlocking) {
   TMainKelvo98& w = StartWith("text");
-  w.SpeedButtonFind->click();
-  EXPECT_TRUE(w.FindDialog1->isVisible());
-  w.mnuReplace->trigger();
-  EXPECT_TRUE(w.ReplaceDialog1->isVisible());
-  EXPECT_FALSE(w.FindDialog1->isModal() || w.ReplaceDialog1->isModal());
+  Button(w, "SpeedButtonFind")->click();
+  EXPECT_TRUE(w.FindReplace().FindDialog1()->isVisible());
+  Item(w, "mnuReplace")->trigger();
+  EXPECT_TRUE(w.FindReplace().ReplaceDialog1()->isVisible());
+  EXPECT_FALSE(w.FindReplace().FindDialog1()->isModal() || w.FindReplace().ReplaceDialog1()->isModal());
 }
 
 TEST_F(FindReplace, ReplaceLeavesAMatchOfOtherCaseAndChangesTheNextOne) {
   TMainKelvo98& w = StartWith("The cat and the dog");
-  EXPECT_EQ(FindNext(*w.ReplaceDialog1, "the"), 0);  // match case off: The
-  w.ReplaceDialog1->SetReplaceText("a");
-  w.ReplaceDialog1->btnReplace->click();
-  EXPECT_EQ(w.MainMemo->GetTextBuf(), "The cat and a dog");
+  EXPECT_EQ(FindNext(*w.FindReplace().ReplaceDialog1(), "the"), 0);  // match case off: The
+  w.FindReplace().ReplaceDialog1()->SetReplaceText("a");
+  w.FindReplace().ReplaceDialog1()->btnReplace->click();
+  EXPECT_EQ(w.Memo().GetTextBuf(), "The cat and a dog");
   EXPECT_TRUE(Boxes.Boxes().empty());
 
   // A selection that is exactly the search text is replaced at once.
-  w.MainMemo->SetSelStart(4);
-  w.MainMemo->SetSelLength(3);
-  w.ReplaceDialog1->SetFindText("cat");
-  w.ReplaceDialog1->SetReplaceText("cow");
-  w.ReplaceDialog1->btnReplace->click();
-  EXPECT_EQ(w.MainMemo->GetTextBuf(), "The cow and a dog");
+  w.Memo().SetSelStart(4);
+  w.Memo().SetSelLength(3);
+  w.FindReplace().ReplaceDialog1()->SetFindText("cat");
+  w.FindReplace().ReplaceDialog1()->SetReplaceText("cow");
+  w.FindReplace().ReplaceDialog1()->btnReplace->click();
+  EXPECT_EQ(w.Memo().GetTextBuf(), "The cow and a dog");
 }
 
 TEST_F(FindReplace, ReplaceAllChangesEveryMatchToTheEndAndReportsTheEnd) {
@@ -127,7 +127,7 @@ TEST_F(FindReplace, ReplaceAllChangesEveryMatchToTheEndAndReportsTheEnd) {
     Boxes.Clear();
     Application.Beeps = 0;
     ReplaceAll(c.Find, c.Replace, c.Options);
-    EXPECT_EQ(w.MainMemo->GetTextBuf(), c.Result) << c.Name;
+    EXPECT_EQ(w.Memo().GetTextBuf(), c.Result) << c.Name;
     EXPECT_EQ(Boxes.Texts(), QStringList{kEndOfText}) << c.Name;
     EXPECT_EQ(Application.Beeps, 1) << c.Name;
   }
@@ -135,18 +135,18 @@ TEST_F(FindReplace, ReplaceAllChangesEveryMatchToTheEndAndReportsTheEnd) {
 
 TEST_F(FindReplace, ReplaceAllStartsAtTheRememberedPosition) {
   TMainKelvo98& w = StartWith("x1 x2 x3");
-  EXPECT_EQ(FindNext(*w.ReplaceDialog1, "x"), 0);
-  EXPECT_EQ(FindNext(*w.ReplaceDialog1, "x"), 3);
-  w.MainMemo->SetSelStart(0);  // the caret does not matter
+  EXPECT_EQ(FindNext(*w.FindReplace().ReplaceDialog1(), "x"), 0);
+  EXPECT_EQ(FindNext(*w.FindReplace().ReplaceDialog1(), "x"), 3);
+  w.Memo().SetSelStart(0);  // the caret does not matter
   ReplaceAll("x", "y");
-  EXPECT_EQ(w.MainMemo->GetTextBuf(), "x1 x2 y3");
+  EXPECT_EQ(w.Memo().GetTextBuf(), "x1 x2 y3");
 }
 
 TEST_F(FindReplace, ReplaceAllStopsWhenTheTextWouldGrowPastItsMaximum) {
   TMainKelvo98& w = StartWith(QString("a\n").repeated(TRichEdit::MaxLength / 2));
   ReplaceAll("a", "bb");  // the first replacement does not fit: no endless loop
-  EXPECT_EQ(w.MainMemo->GetTextLen(), TRichEdit::MaxLength);
-  EXPECT_TRUE(w.MainMemo->GetTextBuf().startsWith("a\na\n"));
+  EXPECT_EQ(w.Memo().GetTextLen(), TRichEdit::MaxLength);
+  EXPECT_TRUE(w.Memo().GetTextBuf().startsWith("a\na\n"));
   EXPECT_GE(Application.Beeps, 1);
 }
 

@@ -24,13 +24,13 @@ class DictionaryMenu : public TMainWindowTest {
   }
   QStringList VisibleItems() const {
     QStringList visible;
-    for (QAction* item : Window->mnuDictionary->actions())
+    for (QAction* item : Menu(*Window, "mnuDictionary")->actions())
       if (item->isVisible()) visible << item->objectName();
     return visible;
   }
   QStringList CheckedItems() const {
     QStringList checked;
-    for (QAction* item : Window->mnuDictionary->actions())
+    for (QAction* item : Menu(*Window, "mnuDictionary")->actions())
       if (item->isChecked()) checked << item->objectName();
     return checked;
   }
@@ -45,9 +45,9 @@ TEST_F(DictionaryMenu, WithoutAnyDictionaryNothingIsOfferedAndSpellCheckIsUnavai
                                         "Spell check unavailable.     "}));
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtWarning);
   EXPECT_EQ(Boxes.Boxes()[1].Type, mtWarning);
-  EXPECT_EQ(w.SpellDlg->UserDictionary, "USERDCT.TXT");
+  EXPECT_EQ(w.SpellCommands().SpellDlg().UserDictionary, "USERDCT.TXT");
   Boxes.Clear();
-  w.mnuSpellCheckClick();
+  w.SpellCommands().mnuSpellCheckClick();
   EXPECT_EQ(Boxes.Texts(), QStringList{"Spell check unavailable, check dictionary location."});
 }
 
@@ -60,7 +60,7 @@ TEST_F(DictionaryMenu, AMissingStoredDictionaryFallsBackToEnglishAndIsStoredAtCl
                                         "Defaulting to ENGLISH.DCT.     "}));
   EXPECT_EQ(Boxes.Boxes()[1].Type, mtInformation);
   EXPECT_EQ(CheckedItems(), QStringList{"mnuEnglish"});
-  EXPECT_EQ(w.SpellDlg->UserDictionary, "USERDCTE.DCT");
+  EXPECT_EQ(w.SpellCommands().SpellDlg().UserDictionary, "USERDCTE.DCT");
   ASSERT_TRUE(Close());
   EXPECT_EQ(StoredValue("Dictionary"), "ENGLISH.DCT");
 }
@@ -78,9 +78,9 @@ TEST_F(DictionaryMenu, StoredNamesAreMatchedExactlyAndAnythingElseMeansEnglish) 
     TMainKelvo98& w = Start();
     EXPECT_TRUE(Boxes.Texts().isEmpty()) << c.Stored;
     EXPECT_EQ(CheckedItems(), QStringList{"mnuEnglish"}) << c.Stored;
-    EXPECT_EQ(w.SpellDlg->DictionaryName, "ENGLISH.DCT") << c.Stored;
+    EXPECT_EQ(w.SpellCommands().SpellDlg().DictionaryName, "ENGLISH.DCT") << c.Stored;
     if (!c.EnglishPresent) {
-      w.mnuSpellCheckClick();
+      w.SpellCommands().mnuSpellCheckClick();
       EXPECT_EQ(Boxes.Texts(), QStringList{"Spell check unavailable, check dictionary location."});
     }
     Window.reset();
@@ -92,38 +92,38 @@ TEST_F(DictionaryMenu, ChoosingADictionaryAfterStartUpAsksForARestartEveryTime) 
   InstallDictionary("ITALIAN.DCT", {"parola"});
   TMainKelvo98& w = Start();
   EXPECT_TRUE(Boxes.Texts().isEmpty()) << "no restart message during start-up";
-  w.mnuItalian->trigger();
-  w.mnuItalian->trigger();
+  Item(w, "mnuItalian")->trigger();
+  Item(w, "mnuItalian")->trigger();
   EXPECT_EQ(CheckedItems(), QStringList{"mnuItalian"});
-  EXPECT_EQ(w.SpellDlg->DictionaryName, "ITALIAN.DCT");
-  EXPECT_EQ(w.SpellDlg->UserDictionary, "USERDCTEI.DCT");
+  EXPECT_EQ(w.SpellCommands().SpellDlg().DictionaryName, "ITALIAN.DCT");
+  EXPECT_EQ(w.SpellCommands().SpellDlg().UserDictionary, "USERDCTEI.DCT");
   EXPECT_EQ(Boxes.Texts(), QStringList(2, "Exit and restart program to confirm new dictionary."));
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtInformation);
 }
 
 TEST_F(DictionaryMenu, SpellCheckChecksTheDocumentUnderTheProductCaption) {
   TMainKelvo98& w = Start();
-  w.MainMemo->SetSelStart(4);
-  w.SpeedButtonSpell->click();
-  EXPECT_EQ(w.SpellDlg->Dialog()->windowTitle(), "Kelvo98 Spell Checker");
+  w.Memo().SetSelStart(4);
+  Button(w, "SpeedButtonSpell")->click();
+  EXPECT_EQ(w.SpellCommands().SpellDlg().Dialog()->windowTitle(), "Kelvo98 Spell Checker");
   EXPECT_EQ(Boxes.Texts(), QStringList{"No errors found. Spell checking complete..."});
-  EXPECT_EQ(w.MainMemo->SelStart(), 4);
-  EXPECT_TRUE(w.SpellDlg->Dialog()->isHidden());
+  EXPECT_EQ(w.Memo().SelStart(), 4);
+  EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->isHidden());
   // The editor's own configuration of its checker.
-  EXPECT_EQ(w.SpellDlg->DictionaryPath, ExeFolder);
-  EXPECT_TRUE(w.SpellDlg->SupportHTML);
-  EXPECT_FALSE(w.SpellDlg->ShowGlyphs);
-  EXPECT_TRUE(w.SpellDlg->Dialog()->btnReplace->icon().isNull());
-  EXPECT_EQ(w.SpellDlg->Dialog()->btnSkipAll->text(), "Skip &Always");
+  EXPECT_EQ(w.SpellCommands().SpellDlg().DictionaryPath, ExeFolder);
+  EXPECT_TRUE(w.SpellCommands().SpellDlg().SupportHTML);
+  EXPECT_FALSE(w.SpellCommands().SpellDlg().ShowGlyphs);
+  EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->btnReplace->icon().isNull());
+  EXPECT_EQ(w.SpellCommands().SpellDlg().Dialog()->btnSkipAll->text(), "Skip &Always");
 }
 
 TEST_F(DictionaryMenu, F7ChecksTheTextAndDoesNothingWhenItIsEmpty) {
   TMainKelvo98& w = Start();
-  QTest::keyClick(w.MainMemo, Qt::Key_F7);
+  QTest::keyClick(&w.Memo(), Qt::Key_F7);
   EXPECT_EQ(Boxes.Texts(), QStringList{"No errors found. Spell checking complete..."});
   Boxes.Clear();
-  w.MainMemo->Clear();
-  QTest::keyClick(w.MainMemo, Qt::Key_F7);
+  w.Memo().Clear();
+  QTest::keyClick(&w.Memo(), Qt::Key_F7);
   EXPECT_TRUE(Boxes.Texts().isEmpty());
 }
 
@@ -135,10 +135,10 @@ TEST_F(DictionaryMenu, ADamagedDictionaryStopsTheCommandWithItsOwnText) {
       "not a dictionary at all, not even close to the header's size......."
       ".....................");
   damaged.close();
-  w.mnuSpellCheckClick();
+  w.SpellCommands().mnuSpellCheckClick();
   EXPECT_EQ(Boxes.Texts(), QStringList{"Dictionary Corrupt."});
-  EXPECT_TRUE(w.SpellDlg->Dialog()->isHidden());
-  EXPECT_FALSE(w.SpellDlg->Checking());
+  EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->isHidden());
+  EXPECT_FALSE(w.SpellCommands().SpellDlg().Checking());
 }
 
 TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) {
@@ -150,7 +150,7 @@ TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) 
   w.show();
   int presented = 0;
   bool closed = false;
-  QObject::connect(w.SpellDlg, &TSpellDlg::WaitingForUser, w.SpellDlg, [&] {
+  QObject::connect(&w.SpellCommands().SpellDlg(), &TSpellDlg::WaitingForUser, &w.SpellCommands().SpellDlg(), [&] {
     // The user turns to the main window and closes it, the dialog still up.
     if (++presented == 1) QTimer::singleShot(0, &w, [&] { closed = w.close(); });
   });
@@ -159,41 +159,41 @@ TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) 
   bool rescued = false;
   QTimer rescue;
   QObject::connect(&rescue, &QTimer::timeout, &w, [&] {
-    if (!w.SpellDlg->Dialog()->isVisible()) return;
+    if (!w.SpellCommands().SpellDlg().Dialog()->isVisible()) return;
     rescued = true;
-    w.SpellDlg->Dialog()->btnClose->click();
+    w.SpellCommands().SpellDlg().Dialog()->btnClose->click();
   });
   rescue.start(3000);
-  w.mnuSpellCheckClick();
+  w.SpellCommands().mnuSpellCheckClick();
   EXPECT_FALSE(rescued) << "the check went on waiting after the window closed";
   EXPECT_TRUE(closed);
   EXPECT_EQ(presented, 1) << "no further word is shown after the close";
   EXPECT_FALSE(w.isVisible());
-  EXPECT_TRUE(w.SpellDlg->Dialog()->isHidden());
-  EXPECT_FALSE(w.SpellDlg->Checking());
+  EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->isHidden());
+  EXPECT_FALSE(w.SpellCommands().SpellDlg().Checking());
   EXPECT_TRUE(Boxes.Texts().isEmpty()) << "a cancelled check shows no end message";
-  EXPECT_EQ(w.MainMemo->GetTextBuf(), "the txet is here txet");
+  EXPECT_EQ(w.Memo().GetTextBuf(), "the txet is here txet");
 }
 
 TEST_F(DictionaryMenu, AClosePromptAnsweredCancelLeavesTheCheckWaiting) {
   TMainKelvo98& w = Start();
   w.show();
-  w.MainMemo->SetText("the txet here");
-  w.MainMemo->SetModified(true);
+  w.Memo().SetText("the txet here");
+  w.Memo().SetModified(true);
   Boxes.Answer(mrCancel);  // to "Save changes to KELVO98.TXT file?"
   bool closed = true;
   QStringList afterClose;
   int presented = 0;
-  QObject::connect(w.SpellDlg, &TSpellDlg::WaitingForUser, w.SpellDlg, [&] {
+  QObject::connect(&w.SpellCommands().SpellDlg(), &TSpellDlg::WaitingForUser, &w.SpellCommands().SpellDlg(), [&] {
     if (++presented > 1) return;
     QTimer::singleShot(0, &w, [&] {
       closed = w.close();
       // Still waiting: the user goes on with the dialog.
-      afterClose << (w.SpellDlg->Checking() ? "checking" : "ended");
-      w.SpellDlg->Dialog()->btnSkipClick();
+      afterClose << (w.SpellCommands().SpellDlg().Checking() ? "checking" : "ended");
+      w.SpellCommands().SpellDlg().Dialog()->btnSkipClick();
     });
   });
-  w.mnuSpellCheckClick();
+  w.SpellCommands().mnuSpellCheckClick();
   EXPECT_FALSE(closed);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(afterClose, QStringList{"checking"});

@@ -35,9 +35,9 @@ class ToolsAndHelp : public TMainWindowTest {
   TMainKelvo98& StartWithText(const QString& settings = {}) {
     WriteSettings("\"Autoload\"=\"0\"\n" + settings);
     TMainKelvo98& w = Start();
-    w.MainMemo->setPlainText("Call 555-0199 today");
-    w.MainMemo->SetSelStart(5);
-    w.MainMemo->SetSelLength(8);
+    w.Memo().setPlainText("Call 555-0199 today");
+    w.Memo().SetSelStart(5);
+    w.Memo().SetSelLength(8);
     return w;
   }
 
@@ -48,10 +48,10 @@ TEST_F(ToolsAndHelp, WithoutADialerTheItemIsHiddenAndF8DoesNothing) {
   const QString missing = TempPath("no-such-dialer");
   for (const QString& settings : {QString(), "\"Dialer\"=\"" + missing + "\""}) {
     TMainKelvo98& w = StartWithText(settings);
-    EXPECT_FALSE(w.mnuDialer->isVisible());
-    EXPECT_TRUE(w.DialerPath.isEmpty());
-    QTest::keyClick(w.MainMemo, Qt::Key_F8);
-    w.mnuDialerClick();
+    EXPECT_FALSE(Item(w, "mnuDialer")->isVisible());
+    EXPECT_TRUE(w.ToolsAndHelp().DialerPath().isEmpty());
+    QTest::keyClick(&w.Memo(), Qt::Key_F8);
+    w.ToolsAndHelp().mnuDialerClick();
     EXPECT_TRUE(Watcher.Launches.empty());
     EXPECT_EQ(QApplication::clipboard()->text(), "kept");
   }
@@ -60,8 +60,8 @@ TEST_F(ToolsAndHelp, WithoutADialerTheItemIsHiddenAndF8DoesNothing) {
 TEST_F(ToolsAndHelp, DialerGetsTheSelectionOnTheClipboardBeforeItStarts) {
   const QString dialer = WriteFile("dialer", "#!/bin/sh\n");
   TMainKelvo98& w = StartWithText("\"Dialer\"=\"" + dialer + "\"");
-  EXPECT_TRUE(w.mnuDialer->isVisible());
-  QTest::keyClick(w.MainMemo, Qt::Key_F8);
+  EXPECT_TRUE(Item(w, "mnuDialer")->isVisible());
+  QTest::keyClick(&w.Memo(), Qt::Key_F8);
   ASSERT_EQ(Watcher.Launches.size(), 1u);
   EXPECT_EQ(Watcher.Launches[0].Program, dialer);
   EXPECT_TRUE(Watcher.Launches[0].Arguments.isEmpty());
@@ -69,15 +69,15 @@ TEST_F(ToolsAndHelp, DialerGetsTheSelectionOnTheClipboardBeforeItStarts) {
 
   // With nothing selected the clipboard is left alone.
   QApplication::clipboard()->setText("kept");
-  w.MainMemo->SetSelStart(0);
-  w.mnuDialer->trigger();
+  w.Memo().SetSelStart(0);
+  Item(w, "mnuDialer")->trigger();
   EXPECT_EQ(Watcher.ClipboardAtLaunch.last(), "kept");
   EXPECT_EQ(QApplication::clipboard()->text(), "kept");
 }
 
 TEST_F(ToolsAndHelp, ExplorerOpensTheHomeFolderInTheFileManager) {
   TMainKelvo98& w = StartWithText();
-  QTest::keyClick(w.MainMemo, Qt::Key_F9);
+  QTest::keyClick(&w.Memo(), Qt::Key_F9);
   ASSERT_EQ(Watcher.Launches.size(), 1u);
   EXPECT_EQ(Watcher.Launches[0].Program, "xdg-open");
   EXPECT_EQ(Watcher.Launches[0].Arguments, QStringList{QDir::homePath()});
@@ -90,12 +90,12 @@ TEST_F(ToolsAndHelp, EachHelpCommandGoesToTheHelpFileBesideTheProgram) {
     std::function<void()> Press;
     int Command;
   } cases[] = {
-      {"F1 in the text", [&] { QTest::keyClick(w.MainMemo, Qt::Key_F1); }, HELP_CONTENTS},
-      {"Contents", [&] { w.mnuContents->trigger(); }, HELP_CONTENTS},
-      {"popup Help", [&] { w.Help1->trigger(); }, HELP_CONTENTS},
-      {"toolbar Help", [&] { w.SpeedButtonHelp->click(); }, HELP_CONTENTS},
-      {"Search for Help On", [&] { w.SearchforHelpOn1->trigger(); }, HELP_PARTIALKEY},
-      {"How to Use Help", [&] { w.HowtouseHelp1->trigger(); }, HELP_HELPONHELP},
+      {"F1 in the text", [&] { QTest::keyClick(&w.Memo(), Qt::Key_F1); }, HELP_CONTENTS},
+      {"Contents", [&] { Item(w, "mnuContents")->trigger(); }, HELP_CONTENTS},
+      {"popup Help", [&] { Item(w, "Help1")->trigger(); }, HELP_CONTENTS},
+      {"toolbar Help", [&] { Button(w, "SpeedButtonHelp")->click(); }, HELP_CONTENTS},
+      {"Search for Help On", [&] { Item(w, "SearchforHelpOn1")->trigger(); }, HELP_PARTIALKEY},
+      {"How to Use Help", [&] { Item(w, "HowtouseHelp1")->trigger(); }, HELP_HELPONHELP},
   };
   for (const auto& c : cases) {
     Help.Calls.clear();
@@ -109,7 +109,7 @@ TEST_F(ToolsAndHelp, EachHelpCommandGoesToTheHelpFileBesideTheProgram) {
 
 TEST_F(ToolsAndHelp, ClosingTheWindowClosesTheHelp) {
   StartWithText();
-  Window->MainMemo->SetModified(false);
+  Window->Memo().SetModified(false);
   ASSERT_TRUE(Close());
   ASSERT_FALSE(Help.Calls.empty());
   EXPECT_EQ(Help.Calls.back().Command, HELP_QUIT);
@@ -128,10 +128,10 @@ TEST_F(ToolsAndHelp, AboutShowsModallyUnderTheProductName) {
     titleTop = box->PgmTitle->y();
     box->OKButton->click();
   });
-  w.mnuAbout->trigger();
+  Item(w, "mnuAbout")->trigger();
   EXPECT_EQ(shownTitle, "Kelvo98");
   EXPECT_EQ(titleTop, 7);
-  EXPECT_EQ(w.AbtKelvo98->result(), QDialog::Accepted);
+  EXPECT_EQ(w.ToolsAndHelp().AbtKelvo98()->result(), QDialog::Accepted);
 }
 
 }  // namespace

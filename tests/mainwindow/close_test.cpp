@@ -60,7 +60,7 @@ TEST_F(CloseSequence, UnwritableStoreWarnsAndStillCloses) {
 TEST_F(CloseSequence, UnsavedChangesCanRefuseTheClose) {
   WriteSettings("\"Autoload\"=\"0\"");
   TMainKelvo98& w = Start();
-  w.MainMemo->SetSelText("draft");
+  w.Memo().SetSelText("draft");
   Boxes.Answer(mrCancel);
   EXPECT_FALSE(Close());
   EXPECT_EQ(Boxes.Texts(), QStringList({"Name this file and save changes to it?"}));

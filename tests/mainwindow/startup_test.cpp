@@ -17,10 +17,10 @@ TEST_F(StartUp, FirstRunUsesDefaultsAndOffersToCreateTheNotesFile) {
   EXPECT_EQ(w.height(), 512);
   EXPECT_EQ(w.x(), 171);
   EXPECT_EQ(w.y(), 128);
-  EXPECT_FALSE(w.MainMemo->WordWrap());
-  EXPECT_EQ(w.MainMemo->ScrollBars(), TRichEdit::ssBoth);
-  EXPECT_EQ(w.MainMemo->ParagraphFirstIndent(), 6);
-  EXPECT_EQ(w.MainMemo->ParagraphLeftIndent(), 6);
+  EXPECT_FALSE(w.Memo().WordWrap());
+  EXPECT_EQ(w.Memo().ScrollBars(), TRichEdit::ssBoth);
+  EXPECT_EQ(w.Memo().ParagraphFirstIndent(), 6);
+  EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 6);
   ASSERT_EQ(Boxes.Texts(), QStringList({"Unable to locate " + NotesFile() + " file.",
                                         "Create new file " + NotesFile() + "?"}));
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtWarning);
@@ -28,8 +28,8 @@ TEST_F(StartUp, FirstRunUsesDefaultsAndOffersToCreateTheNotesFile) {
   // OK was the answer: the empty notes file now exists and is the document.
   EXPECT_TRUE(QFile::exists(NotesFile()));
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - KELVO98.TXT");
-  EXPECT_EQ(w.CurrentFilePath, NotesFile());
-  EXPECT_FALSE(w.StartingUp);
+  EXPECT_EQ(w.Document().CurrentFilePath(), NotesFile());
+  EXPECT_FALSE(w.StartingUp());
 }
 
 TEST_F(StartUp, CancellingTheNewNotesFileLeavesTheEditorUntitled) {
@@ -38,18 +38,18 @@ TEST_F(StartUp, CancellingTheNewNotesFileLeavesTheEditorUntitled) {
   TMainKelvo98& w = Start();
   EXPECT_FALSE(QFile::exists(NotesFile()));
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - Untitled");
-  EXPECT_FALSE(w.mnuSave->isEnabled());
-  EXPECT_FALSE(w.SpeedButtonSave->isEnabled());
+  EXPECT_FALSE(Item(w, "mnuSave")->isEnabled());
+  EXPECT_FALSE(Button(w, "SpeedButtonSave")->isEnabled());
 }
 
 TEST_F(StartUp, CommandLineFileWinsOverTheNotesFile) {
   WriteFile("../program/Kelvo98.txt", "notes");
   const QString plan = WriteFile("plan.txt", "the plan");
   TMainKelvo98& w = Start({plan});
-  EXPECT_EQ(w.MainMemo->GetTextBuf(), "the plan");
-  EXPECT_EQ(w.CurrentFilePath, plan);
+  EXPECT_EQ(w.Memo().GetTextBuf(), "the plan");
+  EXPECT_EQ(w.Document().CurrentFilePath(), plan);
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
-  EXPECT_FALSE(w.MainMemo->Modified());
+  EXPECT_FALSE(w.Memo().Modified());
   EXPECT_TRUE(Boxes.Boxes().empty());
 }
 
@@ -71,17 +71,17 @@ TEST_F(StartUp, StoredValuesFollowTheEncodingRules) {
   EXPECT_EQ(w.width(), 600);
   EXPECT_EQ(w.y(), 10);
   EXPECT_EQ(w.x(), -20);
-  EXPECT_EQ(w.MainMemo->font().pointSize(), 10);
-  EXPECT_TRUE(w.mnuToolbar->isChecked());
-  EXPECT_TRUE(w.mnuStatusbar->isChecked());
-  EXPECT_TRUE(w.MainMemo->font().bold());
-  EXPECT_FALSE(w.MainMemo->font().italic());
-  EXPECT_TRUE(w.MainMemo->WordWrap());
-  EXPECT_EQ(w.MainMemo->ScrollBars(), TRichEdit::ssVertical);
-  EXPECT_EQ(w.MainMemo->ParagraphLeftIndent(), 0);
-  EXPECT_EQ(w.FBackupInterval, 10);
-  EXPECT_EQ(w.MainMemo->Color(), QColor(255, 0, 0));
-  EXPECT_EQ(w.SwitchMemo->palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_EQ(w.Memo().font().pointSize(), 10);
+  EXPECT_TRUE(Item(w, "mnuToolbar")->isChecked());
+  EXPECT_TRUE(Item(w, "mnuStatusbar")->isChecked());
+  EXPECT_TRUE(w.Memo().font().bold());
+  EXPECT_FALSE(w.Memo().font().italic());
+  EXPECT_TRUE(w.Memo().WordWrap());
+  EXPECT_EQ(w.Memo().ScrollBars(), TRichEdit::ssVertical);
+  EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 0);
+  EXPECT_EQ(w.Backup().Interval(), 10);
+  EXPECT_EQ(w.Memo().Color(), QColor(255, 0, 0));
+  EXPECT_EQ(w.findChild<QPlainTextEdit*>("SwitchMemo")->palette().color(QPalette::Base), QColor(255, 0, 0));
   ASSERT_TRUE(Close());
   EXPECT_EQ(StoredValue("Fontstyle"), "1");
   EXPECT_EQ(StoredValue("Backcolor"), "255");
@@ -98,17 +98,17 @@ TEST_F(StartUp, MinimizedLaunchWaitsOffscreenThenMinimizesAndRestoresTop) {
   WriteSettings("\"Top\"=\"40\"\n\"Left\"=\"50\"\n\"Autoload\"=\"0\"");
   TMainKelvo98& w = Start({"--minimized"});
   EXPECT_EQ(w.y(), TMainKelvo98::OffscreenTop);
-  EXPECT_EQ(w.SavedTop, 40);
-  EXPECT_TRUE(w.MinimizeTimer.isActive());
-  EXPECT_EQ(w.MinimizeTimer.interval(), 750);
+  EXPECT_EQ(w.SavedTop(), 40);
+  EXPECT_TRUE(w.MinimizeTimer().isActive());
+  EXPECT_EQ(w.MinimizeTimer().interval(), 750);
   w.show();
   QElapsedTimer waited;
   waited.start();
-  while (w.MinimizeTimer.isActive() && waited.elapsed() < 5000)
+  while (w.MinimizeTimer().isActive() && waited.elapsed() < 5000)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_EQ(Application.Minimizes, 1);
   EXPECT_EQ(w.y(), 40);
-  EXPECT_FALSE(w.MinimizeTimer.isActive());
+  EXPECT_FALSE(w.MinimizeTimer().isActive());
 }
 
 TEST_F(StartUp, MaximizedLaunchBeatsStartMinimized) {

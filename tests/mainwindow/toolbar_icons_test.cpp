@@ -33,7 +33,7 @@ TEST_F(ToolbarIcons, EveryButtonShowsItsOwnPictureFromTheProgramsResources) {
       {"SpeedButtonSpell", "spell"}, {"SpeedButtonPrint", "print"},
       {"SpeedButtonHelp", "help"}};
   TMainKelvo98& w = Start();
-  const auto buttons = w.pnlSpeedBar->findChildren<QToolButton*>();
+  const auto buttons = w.findChild<QWidget*>("pnlSpeedBar")->findChildren<QToolButton*>();
   ASSERT_FALSE(buttons.isEmpty());
   for (QToolButton* button : buttons) {
     SCOPED_TRACE(button->objectName().toStdString());

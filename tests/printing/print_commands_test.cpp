@@ -44,27 +44,26 @@ TEST_F(PrintCommands, CtrlPShowsThePrintDialogAndTheToolbarPrintsAtOnce) {
   EXPECT_EQ(LastJobTexts(), (QStringList{"", "alpha", "beta", "Page 1 of 1"}));
   EXPECT_EQ(Printer.LastJob().Title, "Kelvo98");
 
-  w.SpeedButtonPrint->click();
+  Button(w, "SpeedButtonPrint")->click();
   EXPECT_EQ(PrintDialogs.PrintShown, 1);
   EXPECT_EQ(Printer.Jobs.size(), 2u);
   EXPECT_TRUE(Boxes.Boxes().empty());
-  EXPECT_FALSE(w.AbortPrint98->isVisible());
+  EXPECT_FALSE(w.PrintCommands().AbortPrint98()->isVisible());
 }
 
 TEST_F(PrintCommands, FormattedPrintTakesTheOptionsOfTheWindow) {
   TMainKelvo98& w = StartWith("one\ttwo  ");
-  w.mnuHeaderFooter->setChecked(false);
-  w.FForceMonoColor = true;
-  w.MainMemo->SetFontColor(Qt::red);
-  w.CurrentFilePath = "/home/ann/NOTES.TXT";
-  w.CurrentDisplayName = "NOTES.TXT";
-  w.mnuPrintClick(false);
+  Item(w, "mnuHeaderFooter")->setChecked(false);
+  w.PrintCommands().SetForceMonoColor(true);
+  w.Memo().SetFontColor(Qt::red);
+  w.Document().SetCurrentFile("/home/ann/NOTES.TXT");
+  w.PrintCommands().mnuPrintClick(false);
   ASSERT_EQ(Printer.AllTexts().size(), 1u);
   const auto printed = Printer.AllTexts()[0];
   EXPECT_EQ(printed.Text, "one two");
   EXPECT_EQ(printed.Y, 225);
   EXPECT_EQ(printed.Color, QColor(Qt::black));
-  EXPECT_EQ(printed.Font.family(), w.MainMemo->font().family());
+  EXPECT_EQ(printed.Font.family(), w.Memo().font().family());
   EXPECT_EQ(Printer.LastJob().DocumentName, "NOTES.TXT");
 }
 
@@ -72,10 +71,10 @@ TEST_F(PrintCommands, WithWordWrapTheLinesAreThoseOnScreen) {
   TMainKelvo98& w = StartWith(QString());
   w.resize(300, 300);
   w.show();
-  w.MainMemo->SetWordWrap(true);
-  w.MainMemo->setPlainText(QStringLiteral("word ").repeated(60) + "\nshort");
-  w.mnuHeaderFooter->setChecked(false);
-  w.mnuPrintClick(false);
+  w.Memo().SetWordWrap(true);
+  w.Memo().setPlainText(QStringLiteral("word ").repeated(60) + "\nshort");
+  Item(w, "mnuHeaderFooter")->setChecked(false);
+  w.PrintCommands().mnuPrintClick(false);
   const QStringList texts = LastJobTexts();
   ASSERT_GE(texts.size(), 3);
   EXPECT_TRUE(texts[0].startsWith("word word"));
@@ -86,28 +85,28 @@ TEST_F(PrintCommands, WithWordWrapTheLinesAreThoseOnScreen) {
 
 TEST_F(PrintCommands, ToolbarPrintWithPrintButtonSwapAsksTheQuickPrintQuestion) {
   TMainKelvo98& w = StartWith("text");
-  w.FPrintButtonSwap = true;
+  w.PrintCommands().SetPrintButtonSwap(true);
   Boxes.Answer(mrCancel);
-  w.SpeedButtonPrint->click();
+  Button(w, "SpeedButtonPrint")->click();
   EXPECT_EQ(Boxes.Texts(), QStringList{kQuickQuestion});
   EXPECT_TRUE(Printer.Jobs.empty());
 
-  w.SpeedButtonPrint->click();  // answered OK
+  Button(w, "SpeedButtonPrint")->click();  // answered OK
   ASSERT_EQ(Printer.Jobs.size(), 1u);
   EXPECT_EQ(Printer.LastJob().Title, Application.Title());
 }
 
 TEST_F(PrintCommands, QuickPrintIgnoresForceMonoColorAndSetsTheJobTitleForLaterPrints) {
   TMainKelvo98& w = StartWith("blue words");
-  w.FForceMonoColor = true;
-  w.MainMemo->SetFontColor(Qt::blue);
+  w.PrintCommands().SetForceMonoColor(true);
+  w.Memo().SetFontColor(Qt::blue);
   Application.SetTitle("Kelvo98 - Untitled");
   Press(w, Qt::CTRL | Qt::Key_R);
   EXPECT_EQ(Boxes.Boxes().at(0).Type, mtConfirmation);
   EXPECT_EQ(Boxes.Boxes().at(0).Buttons, TMsgDlgButtons(mbOK | mbCancel));
   EXPECT_EQ(LastJobTexts(), QStringList{"blue words"});
   EXPECT_EQ(Printer.AllTexts()[0].Color, QColor(Qt::blue));
-  w.EjectPrinterPage1->trigger();
+  Item(w, "EjectPrinterPage1")->trigger();
   EXPECT_EQ(Printer.LastJob().Title, "Kelvo98 - Untitled");
 }
 
@@ -121,37 +120,37 @@ TEST_F(PrintCommands, PrintSelectedWithNothingSelectedOnlySaysSo) {
 
 TEST_F(PrintCommands, PrintSelectedPrintsThePartAndCollapsesTheSelectionToItsStart) {
   TMainKelvo98& w = StartWith("first line\nsecond line");
-  w.MainMemo->SetSelStart(6);
-  w.MainMemo->SetSelLength(11);  // "line\nsecond"
-  w.UpdateSpeedButtons();
-  ASSERT_TRUE(w.SpeedButtonCut->isEnabled());
-  w.MainMemo->SetFontColor(Qt::white);
+  w.Memo().SetSelStart(6);
+  w.Memo().SetSelLength(11);  // "line\nsecond"
+  w.EditCommands().UpdateSpeedButtons();
+  ASSERT_TRUE(Button(w, "SpeedButtonCut")->isEnabled());
+  w.Memo().SetFontColor(Qt::white);
   Boxes.Answer(mrCancel);
-  w.mnuPrintSelectedClick();
+  w.PrintCommands().mnuPrintSelectedClick();
   EXPECT_TRUE(Printer.Jobs.empty());
-  EXPECT_EQ(w.MainMemo->SelLength(), 11);
+  EXPECT_EQ(w.Memo().SelLength(), 11);
 
-  w.mnuPrintSelectedClick();
+  w.PrintCommands().mnuPrintSelectedClick();
   EXPECT_EQ(Boxes.Texts(), (QStringList{kSelectionQuestion, kSelectionQuestion}));
   EXPECT_EQ(LastJobTexts(), (QStringList{"line", "second"}));
   EXPECT_EQ(Printer.AllTexts()[0].Color, QColor(Qt::black));
-  EXPECT_EQ(w.MainMemo->SelLength(), 0);
-  EXPECT_EQ(w.MainMemo->SelStart(), 6);
+  EXPECT_EQ(w.Memo().SelLength(), 0);
+  EXPECT_EQ(w.Memo().SelStart(), 6);
   // The toolbar follows the collapsed selection at once.
-  EXPECT_FALSE(w.SpeedButtonCut->isEnabled());
-  EXPECT_FALSE(w.SpeedButtonCopy->isEnabled());
+  EXPECT_FALSE(Button(w, "SpeedButtonCut")->isEnabled());
+  EXPECT_FALSE(Button(w, "SpeedButtonCopy")->isEnabled());
 }
 
 TEST_F(PrintCommands, PrintServiceFailuresShowTheirOwnTextAndKeepTheSelection) {
   TMainKelvo98& w = StartWith("some text");
-  w.MainMemo->SelectAll();
+  w.Memo().SelectAll();
   Printer.FailBeginDoc = true;
-  w.mnuPrintSelectedClick();
+  w.PrintCommands().mnuPrintSelectedClick();
   EXPECT_EQ(Boxes.Texts(), (QStringList{kSelectionQuestion, "no printer"}));
   EXPECT_EQ(Boxes.Boxes()[1].Type, mtError);
-  EXPECT_EQ(w.MainMemo->SelLength(), 9);
+  EXPECT_EQ(w.Memo().SelLength(), 9);
   Boxes.Clear();
-  w.EjectPrinterPage1Click();
+  w.PrintCommands().EjectPrinterPage1Click();
   EXPECT_EQ(Boxes.Texts(), QStringList{"no printer"});
 }
 
@@ -161,14 +160,14 @@ TEST_F(PrintCommands, EjectPageIsOneEmptyJobAndSetupShowsItsDialog) {
   ASSERT_EQ(Printer.Jobs.size(), 1u);
   EXPECT_TRUE(Printer.AllTexts().empty());
   EXPECT_TRUE(Boxes.Boxes().empty());
-  w.mnuPrintSetup->trigger();
+  Item(w, "mnuPrintSetup")->trigger();
   EXPECT_EQ(PrintDialogs.SetupShown, 1);
 }
 
 TEST_F(PrintCommands, APrintToAFileSaysWhereItWent) {
   TMainKelvo98& w = StartWith("text");
   Printer.OutputFile = "/home/ann/Documents/Untitled.pdf";
-  w.SpeedButtonPrint->click();
+  Button(w, "SpeedButtonPrint")->click();
   EXPECT_EQ(Application.Hint(), "Printed to /home/ann/Documents/Untitled.pdf");
 }
 

@@ -39,10 +39,10 @@ class Documents : public TMainWindowTest {
 
   void Open(const QString& path) {
     FileDialogs.Answers.push_back(path);
-    Window->mnuOpen->trigger();
+    Item(*Window, "mnuOpen")->trigger();
   }
 
-  QString Text() const { return Window->MainMemo->GetTextBuf(); }
+  QString Text() const { return Window->Memo().GetTextBuf(); }
 };
 
 // Records whether a widget was ever shown.
@@ -76,14 +76,14 @@ TEST_F(Documents, StartUpSizeLimitsDecideSplashAndLoad) {
     EXPECT_EQ(recorder.Shown, c.Splash);
     EXPECT_FALSE(splash.isVisible());
     if (c.Loads) {
-      EXPECT_EQ(w.MainMemo->GetTextLen(), c.Size);
+      EXPECT_EQ(w.Memo().GetTextLen(), c.Size);
       EXPECT_EQ(w.windowTitle(), QString("Kelvo98 - SIZE%1.TXT").arg(c.Size));
       EXPECT_TRUE(Boxes.Boxes().empty());
       Boxes.Clear();
     } else {
       EXPECT_EQ(Boxes.Texts(), QStringList({"File too large, open word processor?"}));
       EXPECT_EQ(w.windowTitle(), "Kelvo98 - Untitled");
-      EXPECT_EQ(w.MainMemo->GetTextLen(), 0);
+      EXPECT_EQ(w.Memo().GetTextLen(), 0);
       EXPECT_TRUE(Launcher.Launches.empty());
     }
     Window.reset();
@@ -97,15 +97,15 @@ TEST_F(Documents, TooLargeFileCancelledKeepsThePreviousDocument) {
   Open(plan);
   // The caption shows the name in capitals; the path is kept as received.
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
-  EXPECT_EQ(w.CurrentFilePath, plan);
+  EXPECT_EQ(w.Document().CurrentFilePath(), plan);
   EXPECT_EQ(FileDialogs.OpenShown.back().Title, "Open File");
-  w.MainMemo->SetSelText("new ");
+  w.Memo().SetSelText("new ");
   Boxes.Answer(mrNo);      // do not save the changes to the plan
   Boxes.Answer(mrCancel);  // no word processor
   Open(big);
   EXPECT_EQ(Boxes.Texts().last(), "File too large, open word processor?");
   EXPECT_EQ(Text(), "new the plan");
-  EXPECT_EQ(w.CurrentFilePath, plan);
+  EXPECT_EQ(w.Document().CurrentFilePath(), plan);
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
   EXPECT_TRUE(Launcher.Launches.empty());
 }
@@ -114,14 +114,14 @@ TEST_F(Documents, OnlyRegularFilesAreOpened) {
   // A device or a pipe is no document: /dev/null would take every later Save,
   // /dev/zero would never end, a pipe without a writer would block the editor.
   TMainKelvo98& w = StartUntitled();
-  TypeText(*w.MainMemo, "kept");
+  TypeText(w.Memo(), "kept");
   Boxes.Answer(mrNo);
   Boxes.Answer(mrCancel);
   Open("/dev/null");
   EXPECT_EQ(Boxes.Texts(), QStringList({"Name this file and save changes to it?",
                                         "File too large, open word processor?"}));
   EXPECT_EQ(Text(), "kept");
-  EXPECT_TRUE(w.CurrentFilePath.isEmpty());
+  EXPECT_TRUE(w.Document().CurrentFilePath().isEmpty());
 }
 
 TEST_F(Documents, WordProcessorGetsTheFileAsOneArgument) {
@@ -166,24 +166,24 @@ TEST_F(Documents, WordProcessorAtStartUpEndsTheProgramAndAFailedLaunchIsReported
 
 TEST_F(Documents, NewAnsweredYesThenSaveAsCancelledKeepsTheText) {
   TMainKelvo98& w = StartUntitled();
-  TypeText(*w.MainMemo, "draft");
+  TypeText(w.Memo(), "draft");
   Boxes.Answer(mrYes);
-  w.mnuNew->trigger();
+  Item(w, "mnuNew")->trigger();
   EXPECT_EQ(Boxes.Texts(), QStringList({"Name this file and save changes to it?"}));
   EXPECT_EQ(FileDialogs.SaveShown.size(), 1u);
   EXPECT_EQ(Text(), "draft");
-  EXPECT_TRUE(w.MainMemo->Modified());
+  EXPECT_TRUE(w.Memo().Modified());
 }
 
 TEST_F(Documents, F2OnTheOpenNotesFileDoesNothing) {
   WriteFile("program/Kelvo98.txt", "notes");
   TMainKelvo98& w = Start();
-  ASSERT_EQ(w.CurrentFilePath, NotesFile());
-  TypeText(*w.MainMemo, "x");
-  PressKey(*w.MainMemo, Qt::Key_F2);
+  ASSERT_EQ(w.Document().CurrentFilePath(), NotesFile());
+  TypeText(w.Memo(), "x");
+  PressKey(w.Memo(), Qt::Key_F2);
   EXPECT_TRUE(Boxes.Boxes().empty());
   EXPECT_EQ(Text(), "xnotes");
-  EXPECT_TRUE(w.MainMemo->Modified());
+  EXPECT_TRUE(w.Memo().Modified());
 }
 
 TEST_F(Documents, ThreeDroppedFilesWarnAtTheCornerAndOpenTheFirst) {
@@ -203,20 +203,20 @@ TEST_F(Documents, ThreeDroppedFilesWarnAtTheCornerAndOpenTheFirst) {
   EXPECT_EQ(Boxes.Boxes()[0].Y, 0);
   EXPECT_EQ(Application.Beeps, 1);
   EXPECT_EQ(Text(), "first");
-  EXPECT_EQ(w.CurrentFilePath, a);
+  EXPECT_EQ(w.Document().CurrentFilePath(), a);
 }
 
 TEST_F(Documents, AFileDroppedOnTheTextOpensInsteadOfPastingItsName) {
   const QString a = WriteFile("a.txt", "dropped");
   TMainKelvo98& w = StartUntitled();
   w.show();
-  TypeText(*w.MainMemo, "left");
+  TypeText(w.Memo(), "left");
   Boxes.Answer(mrNo);
   // File managers offer the file's name as plain text beside its URL.
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(a)});
   data.setText(a);
-  QWidget* area = w.MainMemo->viewport();
+  QWidget* area = w.Memo().viewport();
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(area, &enter);
   ASSERT_TRUE(enter.isAccepted());
@@ -224,7 +224,7 @@ TEST_F(Documents, AFileDroppedOnTheTextOpensInsteadOfPastingItsName) {
   QApplication::sendEvent(area, &drop);
   EXPECT_EQ(Boxes.Texts(), QStringList{"Name this file and save changes to it?"});
   EXPECT_EQ(Text(), "dropped");
-  EXPECT_EQ(w.CurrentFilePath, a);
+  EXPECT_EQ(w.Document().CurrentFilePath(), a);
 }
 
 TEST_F(Documents, FailedSaveKeepsTheDocumentAndStopsNew) {
@@ -233,33 +233,33 @@ TEST_F(Documents, FailedSaveKeepsTheDocumentAndStopsNew) {
   const QString path = folder + "/doc.txt";
   WriteFile("docs/doc.txt", "old");
   TMainKelvo98& w = Start({path});
-  TypeText(*w.MainMemo, "new ");
+  TypeText(w.Memo(), "new ");
   // The folder vanishes and a plain file takes its name.
   ASSERT_TRUE(QDir(folder).removeRecursively());
   WriteFile("docs", "not a folder");
   Boxes.Answer(mrYes);
-  w.mnuNew->trigger();
+  Item(w, "mnuNew")->trigger();
   ASSERT_EQ(Boxes.Boxes().size(), 2u);
   EXPECT_EQ(Boxes.Boxes()[0].Text, "Save changes to DOC.TXT file?");
   EXPECT_EQ(Boxes.Boxes()[1].Type, mtError);
   EXPECT_TRUE(Boxes.Boxes()[1].Text.contains(path)) << Boxes.Boxes()[1].Text.toStdString();
   EXPECT_EQ(Text(), "new old");
-  EXPECT_TRUE(w.MainMemo->Modified());
-  EXPECT_EQ(w.CurrentFilePath, path);
+  EXPECT_TRUE(w.Memo().Modified());
+  EXPECT_EQ(w.Document().CurrentFilePath(), path);
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - DOC.TXT");
 }
 
 TEST_F(Documents, TypingDuringTheWaitAfterASaveLeavesTheTextModified) {
   const QString path = WriteFile("doc.txt", "saved");
   TMainKelvo98& w = Start({path});
-  TypeText(*w.MainMemo, "new ");
+  TypeText(w.Memo(), "new ");
   // The 750 ms after a save handle messages: a key typed then is a change
   // the file does not hold, and the close must still ask about it.
-  QTimer::singleShot(100, &w, [&] { TypeText(*w.MainMemo, "late "); });
-  w.mnuSave->trigger();
+  QTimer::singleShot(100, &w, [&] { TypeText(w.Memo(), "late "); });
+  Item(w, "mnuSave")->trigger();
   EXPECT_EQ(Bytes(path), "new saved");
   EXPECT_EQ(Text(), "new late saved");
-  EXPECT_TRUE(w.MainMemo->Modified());
+  EXPECT_TRUE(w.Memo().Modified());
   Boxes.Answer(mrCancel);
   EXPECT_FALSE(Close());
   EXPECT_EQ(Boxes.Texts(), QStringList{"Save changes to DOC.TXT file?"});
@@ -270,24 +270,24 @@ TEST_F(Documents, Windows1252FileIsSavedBackByteForByteAndAsksBeforeUtf8) {
   const QString path = WriteFile("old.txt", bytes);
   TMainKelvo98& w = Start({path});
   EXPECT_EQ(Text(), QString::fromUtf8("café naïve\nend\n"));
-  w.mnuSave->trigger();
+  Item(w, "mnuSave")->trigger();
   EXPECT_EQ(Bytes(path), bytes);
   EXPECT_TRUE(Boxes.Boxes().empty());
 
   // U+0101 has no Windows-1252 byte.
-  w.MainMemo->SetSelText(QString::fromUtf8("\xc4\x81"));
+  w.Memo().SetSelText(QString::fromUtf8("\xc4\x81"));
   Boxes.Answer(mrCancel);
-  w.mnuSave->trigger();
+  Item(w, "mnuSave")->trigger();
   ASSERT_EQ(Boxes.Boxes().size(), 1u);
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtConfirmation);
   EXPECT_EQ(Bytes(path), bytes);
-  EXPECT_TRUE(w.MainMemo->Modified());
+  EXPECT_TRUE(w.Memo().Modified());
   Boxes.Answer(mrOk);
-  w.mnuSave->trigger();
+  Item(w, "mnuSave")->trigger();
   EXPECT_EQ(Bytes(path), QString::fromUtf8("\xc4\x81"
                                            "café naïve\r\nend\r\n")
                              .toUtf8());
-  EXPECT_FALSE(w.MainMemo->Modified());
+  EXPECT_FALSE(w.Memo().Modified());
 }
 
 // --- Recent files -------------------------------------------------------------------
@@ -307,8 +307,8 @@ class RecentFiles : public Documents {
   // The "Reopen &Files" submenu just above QuitSeparator, after a separator; null
   // when it is not there.
   QMenu* Reopen() const {
-    const QList<QAction*> items = Window->mnuFile->actions();
-    const qsizetype quit = items.indexOf(Window->QuitSeparator);
+    const QList<QAction*> items = Menu(*Window, "mnuFile")->actions();
+    const qsizetype quit = items.indexOf(Item(*Window, "QuitSeparator"));
     if (quit < 2 || items[quit - 1]->text() != "Reopen &Files") return nullptr;
     EXPECT_TRUE(items[quit - 2]->isSeparator());
     return items[quit - 1]->menu();
@@ -343,10 +343,10 @@ TEST_F(RecentFiles, ReadAtStartUpShownAboveQuitAndWrittenWhenTheWindowGoes) {
   EXPECT_EQ(Entries(), QStringList({"&1 " + a, "&2 " + QString(b).replace("&", "&&")}));
   Click(2);
   EXPECT_EQ(Text(), "B");
-  EXPECT_EQ(w.CurrentFilePath, b);
+  EXPECT_EQ(w.Document().CurrentFilePath(), b);
   EXPECT_EQ(Entries(), QStringList({"&1 " + a}));
   // Leaving the document puts it on top; the notes file never enters.
-  w.mnuOpenKelvoOrMRUFile->trigger();
+  Item(w, "mnuOpenKelvoOrMRUFile")->trigger();
   EXPECT_EQ(Entries(), QStringList({"&1 " + QString(b).replace("&", "&&"), "&2 " + a}));
   ASSERT_TRUE(Close());
   Window.reset();
@@ -357,7 +357,7 @@ TEST_F(RecentFiles, EntryCancelledAtThePromptComesBackOnTop) {
   const QString a = WriteFile("a.txt", "A"), b = WriteFile("b.txt", "B");
   StoreRecent({a, b});
   TMainKelvo98& w = Start();
-  TypeText(*w.MainMemo, "unsaved");
+  TypeText(w.Memo(), "unsaved");
   Boxes.Answer(mrCancel);
   Click(2);
   EXPECT_EQ(Boxes.Texts(), QStringList({"Name this file and save changes to it?"}));
@@ -373,8 +373,8 @@ TEST_F(RecentFiles, DeletedFileIsReportedAndLeavesTheList) {
   EXPECT_EQ(Boxes.Texts(), QStringList({"Unable to locate " + gone.toUpper()}));
   // With the list empty the separator and the submenu go as well.
   EXPECT_EQ(Entries(), QStringList());
-  EXPECT_EQ(Window->mnuFile->actions().indexOf(Window->QuitSeparator),
-            Window->mnuFile->actions().indexOf(Window->mnuPrintSetup) + 1);
+  EXPECT_EQ(Menu(*Window, "mnuFile")->actions().indexOf(Item(*Window, "QuitSeparator")),
+            Menu(*Window, "mnuFile")->actions().indexOf(Item(*Window, "mnuPrintSetup")) + 1);
 }
 
 TEST_F(RecentFiles, MaximumFromTheSettingsKeepsTheMostRecent) {
@@ -382,7 +382,7 @@ TEST_F(RecentFiles, MaximumFromTheSettingsKeepsTheMostRecent) {
   for (int i = 0; i < 9; ++i) nine << TempPath(QString("f%1.txt").arg(i));
   StoreRecent(nine, "\"MaxMRUFiles\"=\"4\"");
   Start();
-  EXPECT_EQ(Window->MRUFileList->Files(), nine.mid(0, 4));
+  EXPECT_EQ(Window->RecentFiles().Files(), nine.mid(0, 4));
   EXPECT_EQ(Entries().size(), 4);
 }
 
@@ -394,9 +394,9 @@ TEST_F(RecentFiles, NotesFileInOtherLetterCaseCountsAsAnotherFile) {
   TMainKelvo98& w = Start();
   Open(b);
   Open(notesOtherCase);
-  EXPECT_EQ(w.MRUFileList->Files(), QStringList({b, a}));
-  w.mnuNew->trigger();
-  EXPECT_EQ(w.MRUFileList->Files(), QStringList({notesOtherCase, b, a}));
+  EXPECT_EQ(w.RecentFiles().Files(), QStringList({b, a}));
+  Item(w, "mnuNew")->trigger();
+  EXPECT_EQ(w.RecentFiles().Files(), QStringList({notesOtherCase, b, a}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class TimedBackup : public TMainWindowTest {
   }
 
   void Tick(int minutes = 1) {
-    for (int i = 0; i < minutes; ++i) Window->BackupTimerTimer();
+    for (int i = 0; i < minutes; ++i) Window->Backup().BackupTimerTimer();
   }
 
   QByteArray Bytes(const QString& name) {
@@ -43,14 +43,14 @@ TEST_F(TimedBackup, BackupNamesNeverOverwriteTheDocument) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Document);
     TMainKelvo98& w = StartOn(c.Document, 1);
-    TypeText(*w.MainMemo, "new ");
+    TypeText(w.Memo(), "new ");
     Tick();
-    EXPECT_EQ(w.LastBackupFilePath, TempPath(c.Backup));
+    EXPECT_EQ(w.Backup().LastBackupFilePath(), TempPath(c.Backup));
     EXPECT_EQ(Bytes(c.Backup), "new text");
     EXPECT_EQ(Bytes(c.Document), "text");
     // The document keeps its name and its modified state.
-    EXPECT_TRUE(w.MainMemo->Modified());
-    EXPECT_EQ(w.CurrentFilePath, Document);
+    EXPECT_TRUE(w.Memo().Modified());
+    EXPECT_EQ(w.Document().CurrentFilePath(), Document);
     Window.reset();
   }
 }
@@ -64,7 +64,7 @@ TEST_F(TimedBackup, IntervalsZeroOneAndAboveSixty) {
     SCOPED_TRACE(c.Stored);
     QFile::remove(TempPath("doc.~bk"));
     StartOn("doc.txt", c.Stored);
-    EXPECT_EQ(Window->BackupTimer.interval(), 60000);
+    EXPECT_EQ(Window->Backup().BackupTimer().interval(), 60000);
     const int before = c.FirstBackupAfter ? c.FirstBackupAfter - 1 : 120;
     Tick(before);
     EXPECT_FALSE(QFile::exists(TempPath("doc.~bk")));
@@ -85,17 +85,17 @@ TEST_F(TimedBackup, IntervalsZeroOneAndAboveSixty) {
 TEST_F(TimedBackup, UntitledDocumentIsNeverBackedUpAndLoadingRestartsTheCount) {
   WriteSettings("\"Autoload\"=\"0\"\n\"BackupInterval\"=\"3\"");
   TMainKelvo98& w = Start();
-  TypeText(*w.MainMemo, "draft");
+  TypeText(w.Memo(), "draft");
   Tick(10);
-  EXPECT_EQ(w.BackupMinuteCounter, 0);
-  EXPECT_TRUE(w.LastBackupFilePath.isEmpty());
+  EXPECT_EQ(w.Backup().MinuteCount(), 0);
+  EXPECT_TRUE(w.Backup().LastBackupFilePath().isEmpty());
 
   const QString first = WriteFile("first.txt", "1"), second = WriteFile("second.txt", "2");
   FileDialogs.Answers = {first, second};
   Boxes.Answer(mrNo);
-  w.mnuOpen->trigger();
+  Item(w, "mnuOpen")->trigger();
   Tick(2);
-  w.mnuOpen->trigger();
+  Item(w, "mnuOpen")->trigger();
   Tick(2);
   EXPECT_FALSE(QFile::exists(TempPath("first.~bk")));
   EXPECT_FALSE(QFile::exists(TempPath("second.~bk")));
@@ -109,13 +109,13 @@ TEST_F(TimedBackup, ATickWhileAnotherFileLoadsNeverPutsItsTextUnderTheOldName) {
   // The load handles messages once the new text is in: the minute ticks then,
   // before the window has taken the new file's name.
   auto tick = std::make_shared<QMetaObject::Connection>();
-  *tick = QObject::connect(w.MainMemo, &QPlainTextEdit::textChanged, &w, [&w, tick] {
+  *tick = QObject::connect(&w.Memo(), &QPlainTextEdit::textChanged, &w, [&w, tick] {
     QObject::disconnect(*tick);
-    QTimer::singleShot(0, &w, [&w] { w.BackupTimerTimer(); });
+    QTimer::singleShot(0, &w, [&w] { w.Backup().BackupTimerTimer(); });
   });
   FileDialogs.Answers.push_back(other);
-  w.mnuOpen->trigger();
-  ASSERT_EQ(w.CurrentFilePath, other);
+  Item(w, "mnuOpen")->trigger();
+  ASSERT_EQ(w.Document().CurrentFilePath(), other);
   EXPECT_NE(Bytes("a.~bk"), "other file");
   Tick();
   EXPECT_EQ(Bytes("b.~bk"), "other file");
@@ -126,7 +126,7 @@ TEST_F(TimedBackup, UnwritableBackupIsSkippedSilently) {
   TMainKelvo98& w = StartOn("doc.txt", 1);
   Tick();
   EXPECT_TRUE(Boxes.Boxes().empty());
-  EXPECT_EQ(w.BackupMinuteCounter, 0);
+  EXPECT_EQ(w.Backup().MinuteCount(), 0);
   EXPECT_EQ(Bytes("doc.txt"), "text");
 }
 
@@ -134,7 +134,7 @@ TEST_F(TimedBackup, CharacterWindows1252CannotHoldIsKeptInAUtf8Backup) {
   WriteSettings("\"Autoload\"=\"0\"\n\"BackupInterval\"=\"1\"");
   const QString path = WriteFile("old.txt", "caf\xe9");
   TMainKelvo98& w = Start({path});
-  w.MainMemo->SetSelText(QString::fromUtf8("\xc4\x81"));
+  w.Memo().SetSelText(QString::fromUtf8("\xc4\x81"));
   Tick();
   EXPECT_EQ(Bytes("old.~bk"),
             "\xc4\x81"

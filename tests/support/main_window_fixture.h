@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +18,40 @@
 #include "DCTBuilder.h"
 #include "main_window.h"
 #include "launch_options.h"
+#include "display_settings.h"
+#include "document.h"
+#include "edit_commands.h"
+#include "find_replace.h"
+#include "print_commands.h"
 #include "regini.h"
 #include "rich_edit.h"
+#include "spell_commands.h"
+#include "status_panels.h"
 #include "test_services.h"
+#include "timed_backup.h"
+#include "tools_and_help.h"
+
+// The window's controls, found by the names they carry as a user would see
+// them; a name that is not there fails the test.
+template <typename T>
+T* Control(const QWidget& window, const char* name) {
+  T* control = window.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(control, nullptr) << "no control " << name;
+  return control;
+}
+inline QAction* Item(const QWidget& window, const char* name) {
+  return Control<QAction>(window, name);
+}
+inline QMenu* Menu(const QWidget& window, const char* name) {
+  return Control<QMenu>(window, name);
+}
+inline QToolButton* Button(const QWidget& window, const char* name) {
+  return Control<QToolButton>(window, name);
+}
+// Status panel 0 (clock), 1 (character count) or 2 (hint).
+inline QLabel* Panel(const QWidget& window, int index) {
+  return Control<QLabel>(window, QStringLiteral("StatusPanel%1").arg(index).toLatin1().constData());
+}
 
 // A main window in a temporary program folder with a temporary settings
 // store, driven headless through its handlers. Boxes and dialogs are answered
@@ -73,8 +110,8 @@ class TMainWindowTest : public ::testing::Test, protected TTestServices {
   TMainKelvo98& StartUntitledWith(const QString& text) {
     WriteSettings("\"Autoload\"=\"0\"");
     TMainKelvo98& w = Start();
-    w.MainMemo->setPlainText(text);
-    w.MainMemo->SetSelStart(0);
+    w.Memo().setPlainText(text);
+    w.Memo().SetSelStart(0);
     return w;
   }
 
