@@ -124,8 +124,8 @@ void BM_EditorSpellCheck(benchmark::State& state) {
   for (auto _ : state) {
     memo.SetModified(true);
     boxes.Clear();
-    const int result = spell.CheckEdit(&memo);
-    if (result != 0 || boxes.Texts() != QStringList{"No errors found. Spell checking complete..."})
+    const TCheckResult result = spell.CheckEdit(&memo);
+    if (result != crNoCorrection || boxes.Texts() != QStringList{"No errors found. Spell checking complete..."})
       return state.SkipWithError("the text has unknown words");
   }
   SpellDictionary.reset();

@@ -191,13 +191,13 @@ void TSpellDlg::SetCaption(const QString& text) {
   if (FDialog) FDialog->setWindowTitle(text);
 }
 
-int TSpellDlg::CheckEdit(QWidget* control) {
+TCheckResult TSpellDlg::CheckEdit(QWidget* control) {
   auto* edit = qobject_cast<TRichEdit*>(control);
   if (edit == nullptr) {
     FServices.Boxes->MessageDlg("Error : Unknown control.", mtError, mbOK);
-    return 0;
+    return crNoCorrection;
   }
-  if (FChecking) return 2;
+  if (FChecking) return crStopped;
   FChecking = true;
   FCancelled = false;
   const int selStart = edit->SelStart();
@@ -212,7 +212,7 @@ int TSpellDlg::CheckEdit(QWidget* control) {
   };
   try {
     TCEBuffer buffer(edit, *FServices.Boxes);
-    const int result = CheckBuffer(buffer);
+    const TCheckResult result = CheckBuffer(buffer);
     restore();
     return result;
   } catch (...) {
@@ -223,11 +223,11 @@ int TSpellDlg::CheckEdit(QWidget* control) {
   }
 }
 
-int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
+TCheckResult TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
   const bool wasModified = buffer.GetModified();
   buffer.SetModified(false);
   buffer.SkipTags = SupportHTML;
-  if (!PrepareDictionary()) return 2;
+  if (!PrepareDictionary()) return crStopped;
 
   if (!FDialog) SetDialogStyle(FDialogStyle);
   if (ForceModal && !FDisabledWindows) {
@@ -324,10 +324,10 @@ int TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
   SetCursor(Qt::ArrowCursor);
   buffer.SetModified(changed || wasModified);
   SaveUserWords();
-  int result = 2;
+  TCheckResult result = crStopped;
   QString message;
   if (lastAction != saClose) {
-    result = noCorrections ? 0 : 1;
+    result = noCorrections ? crNoCorrection : crCorrected;
     message = Table(noCorrections ? NoErrorsMessages : CompletedMessages, l);
   }
   if (ReportEachCheck) {
@@ -502,23 +502,23 @@ void TSpellDlg::RevealControl(QWidget* control) {
   }
 }
 
-int TSpellDlg::CheckAllEdits(QWidget* owner, bool showMessage) {
-  int result = 0;
+TCheckResult TSpellDlg::CheckAllEdits(QWidget* owner, bool showMessage) {
+  TCheckResult result = crNoCorrection;
   ReportEachCheck = false;
   for (TRichEdit* edit : owner->findChildren<TRichEdit*>()) {
-    const int one = CheckEdit(edit);
-    if (one == 2) {
-      result = 2;
+    const TCheckResult one = CheckEdit(edit);
+    if (one == crStopped) {
+      result = crStopped;
       break;
     }
-    if (one == 1) result = 1;
+    if (one == crCorrected) result = crCorrected;
   }
   ReportEachCheck = true;
   HideDialog();
   FreeDictionary();
-  if (showMessage && result != 2)
+  if (showMessage && result != crStopped)
     FServices.Boxes->MessageDlg(
-        Table(result == 0 ? NoErrorsMessages : CompletedMessages, FLabelLanguage), mtInformation,
+        Table(result == crNoCorrection ? NoErrorsMessages : CompletedMessages, FLabelLanguage), mtInformation,
         mbOK);
   return result;
 }

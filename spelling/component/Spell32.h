@@ -25,10 +25,17 @@ class TWordForm;
 // component.
 //
 // A check waits for the user inside the event loop, blocked until an event
-// arrives. One check at a time: CheckEdit during a check returns 2 at once.
+// arrives. One check at a time: CheckEdit during a check returns crStopped at once.
 // Errors of the dictionary engine (a corrupt dictionary, an unreadable file)
 // leave CheckEdit as exceptions, after the dialog is hidden and the control's
 // selection restored.
+// What a check came to.
+enum TCheckResult {
+  crNoCorrection = 0,  // the text was checked to its end and nothing was changed
+  crCorrected = 1,     // checked to its end with at least one correction chosen
+  crStopped = 2,       // closed by the user, or the dictionary could not be used
+};
+
 class TSpellDlg : public QObject {
   Q_OBJECT
 
@@ -69,13 +76,12 @@ class TSpellDlg : public QObject {
   int Suggestions() const { return FSuggestions; }
   void SetSuggestions(int value);
 
-  // Checks one edit control (a TRichEdit); returns 0 (no correction), 1 (a
-  // correction was chosen) or 2 (closed, or the dictionary failed).
-  int CheckEdit(QWidget* control);
-  int CheckBuffer(TAbsBuffer& buffer);
+  // Checks one edit control (a TRichEdit).
+  TCheckResult CheckEdit(QWidget* control);
+  TCheckResult CheckBuffer(TAbsBuffer& buffer);
   void SetCaption(const QString& text);
   // Every edit control owned by `owner`, without a message per control.
-  int CheckAllEdits(QWidget* owner, bool showMessage);
+  TCheckResult CheckAllEdits(QWidget* owner, bool showMessage);
   void CountEditWords(QWidget* control, int& words, int& unique);
   // For a key handler: on Enter (13) or blank (32), the word before the caret
   // is auto-corrected (with autoCorrect) or, unknown, passed to WordTyped.

@@ -18,7 +18,7 @@ TEST_F(SpellCheck, KnownWordsNumbersAndSingleLettersPassWithoutTheDialog) {
   Memo->setPlainText("The text is here: x 2024 <zork>a</zork> words");
   Memo->SetSelStart(4);
   Memo->SetSelLength(4);
-  EXPECT_EQ(Check({}), 0);
+  EXPECT_EQ(Check({}), crNoCorrection);
   EXPECT_TRUE(Presented.isEmpty());
   EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtInformation);
@@ -34,7 +34,7 @@ TEST_F(SpellCheck, PassingWordsShowAsProgressUpToTheLastWordPassed) {
                     shownBeforeWaiting = d.lblFound->text();
                     d.btnSkipClick();
                   }}),
-            0);
+            crNoCorrection);
   EXPECT_EQ(shownBeforeWaiting, "Not found:");
   auto* d = static_cast<TWPSpellDlg*>(Spell->Dialog());
   EXPECT_EQ(d->lblFound->text(), "Word found:");
@@ -44,7 +44,7 @@ TEST_F(SpellCheck, PassingWordsShowAsProgressUpToTheLastWordPassed) {
 }
 
 TEST_F(SpellCheck, EmptyTextEndsAtOnceWithNoErrors) {
-  EXPECT_EQ(Check("", {}), 0);
+  EXPECT_EQ(Check("", {}), crNoCorrection);
   EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
 }
 
@@ -53,7 +53,7 @@ TEST_F(SpellCheck, ReplaceWritesTheWordAndScanningGoesOnAfterIt) {
   Memo->SetSelStart(13);
   EXPECT_EQ(Check({Type("the", &A::btnReplaceClick), Type("there", &A::btnReplaceClick),
                    Press(&A::btnSkipClick)}),
-            1);
+            crCorrected);
   EXPECT_EQ(Presented, QStringList({"teh", "teh", "end"}));
   EXPECT_EQ(Memo->GetTextBuf(), "the text there end");
   EXPECT_TRUE(Memo->Modified());
@@ -96,16 +96,16 @@ TEST_F(SpellCheck, MessagesSpeakTheLabelLanguage) {
     const auto shown = [&word](const char* text) {
       return QString::fromUtf8(text).replace("zork", word);
     };
-    EXPECT_EQ(Check("the", {}), 0);
+    EXPECT_EQ(Check("the", {}), crNoCorrection);
     Boxes.Answer(mrNo);
-    EXPECT_EQ(Check(word, {Press(&A::btnAddClick)}), 0);
-    EXPECT_EQ(Check(word, {Type("the", &A::btnReplaceClick)}), 1);
+    EXPECT_EQ(Check(word, {Press(&A::btnAddClick)}), crNoCorrection);
+    EXPECT_EQ(Check(word, {Type("the", &A::btnReplaceClick)}), crCorrected);
     // Add on a word the dictionary has come to know meanwhile.
     EXPECT_EQ(Check(word, {[&word](TAbsSpellDialog& d) {
                       SpellDictionary->AddWord(word.toStdString());
                       d.btnAddClick();
                     }}),
-              0);
+              crNoCorrection);
     EXPECT_EQ(Boxes.Texts(),
               QStringList({shown(c.NoErrors), shown(c.AddPrompt), shown(c.NoErrors),
                            shown(c.Completed), shown(c.AlreadyAdded), shown(c.NoErrors)}))
@@ -125,13 +125,13 @@ TEST_F(SpellCheck, ReplaceAfterTheTextWasEditedDuringTheWaitNeverHitsOtherCharac
   };
   EXPECT_EQ(Check("the txet is here", {edit(0, "the ", Type("text", &A::btnReplaceClick)),
                                        Type("text", &A::btnReplaceClick)}),
-            1);
+            crCorrected);
   EXPECT_EQ(Presented, QStringList({"txet", "txet"})) << "the moved word comes again";
   EXPECT_EQ(Memo->GetTextBuf(), "the the text is here");
 
   // The user changed the word by hand; Replace leaves the typed word alone,
   // and the word as it now stands is shown next.
-  EXPECT_EQ(Check("a txet here", {edit(3, "e", Type("tent", &A::btnReplaceClick))}), 2);
+  EXPECT_EQ(Check("a txet here", {edit(3, "e", Type("tent", &A::btnReplaceClick))}), crStopped);
   EXPECT_EQ(Presented, QStringList({"txet", "texet"}));
   EXPECT_EQ(Memo->GetTextBuf(), "a texet here");
 
@@ -142,7 +142,7 @@ TEST_F(SpellCheck, ReplaceAfterTheTextWasEditedDuringTheWaitNeverHitsOtherCharac
     d.edtWord->setText("fix");
     d.btnReplaceClick();
   };
-  EXPECT_EQ(Check("a txet here", {otherFile}), 2);
+  EXPECT_EQ(Check("a txet here", {otherFile}), crStopped);
   EXPECT_EQ(Presented, QStringList({"txet", "new"})) << "the scan goes on in the new text";
   EXPECT_EQ(Memo->GetTextBuf(), "brand new zzz text");
   // The same when the word is only skipped.
@@ -151,47 +151,47 @@ TEST_F(SpellCheck, ReplaceAfterTheTextWasEditedDuringTheWaitNeverHitsOtherCharac
     Memo->SetModified(false);
     d.btnSkipClick();
   };
-  EXPECT_EQ(Check("a txet here", {otherFileSkipped}), 2);
+  EXPECT_EQ(Check("a txet here", {otherFileSkipped}), crStopped);
   EXPECT_EQ(Presented, QStringList({"txet", "new"}));
 }
 
 TEST_F(SpellCheck, ReplacingWithTheWordUnchangedStillCountsAsACorrection) {
-  EXPECT_EQ(Check("zork", {Type("ZORK", &A::btnReplaceClick)}), 1);
+  EXPECT_EQ(Check("zork", {Type("ZORK", &A::btnReplaceClick)}), crCorrected);
   EXPECT_EQ(Memo->GetTextBuf(), "zork");
   EXPECT_FALSE(Memo->Modified());
   EXPECT_EQ(Boxes.Texts(), QStringList{kCompleted});
 }
 
 TEST_F(SpellCheck, AnEmptyReplacementDeletesTheWord) {
-  EXPECT_EQ(Check("a zork word", {Type("", &A::btnReplaceClick)}), 1);
+  EXPECT_EQ(Check("a zork word", {Type("", &A::btnReplaceClick)}), crCorrected);
   EXPECT_EQ(Memo->GetTextBuf(), "a  word");
 }
 
 TEST_F(SpellCheck, ReplaceAllReplacesLaterOccurrencesInAnyCaseSilently) {
-  EXPECT_EQ(Check("teh and Teh and TEH", {Type("the", &A::btnReplaceAllClick)}), 1);
+  EXPECT_EQ(Check("teh and Teh and TEH", {Type("the", &A::btnReplaceAllClick)}), crCorrected);
   EXPECT_EQ(Presented, QStringList{"teh"});
   EXPECT_EQ(Memo->GetTextBuf(), "the and the and the");
   // The list lives with the component: the next check replaces without asking.
-  EXPECT_EQ(Check("Teh end", {Press(&A::btnSkipClick)}), 0);
+  EXPECT_EQ(Check("Teh end", {Press(&A::btnSkipClick)}), crNoCorrection);
   EXPECT_EQ(Memo->GetTextBuf(), "the end");
   EXPECT_EQ(Presented, QStringList{"end"});
 }
 
 TEST_F(SpellCheck, ReplaceAllWithAnEmptyFieldDeletesEveryOccurrence) {
-  EXPECT_EQ(Check("zork is zork", {Type("", &A::btnReplaceAllClick)}), 1);
+  EXPECT_EQ(Check("zork is zork", {Type("", &A::btnReplaceAllClick)}), crCorrected);
   EXPECT_EQ(Memo->GetTextBuf(), " is ");
 }
 
 TEST_F(SpellCheck, SkipAllHoldsInEveryLetterCaseAndInLaterChecks) {
-  EXPECT_EQ(Check("zork ZORK", {Press(&A::btnSkipAllClick)}), 0);
+  EXPECT_EQ(Check("zork ZORK", {Press(&A::btnSkipAllClick)}), crNoCorrection);
   EXPECT_EQ(Presented, QStringList{"zork"});
-  EXPECT_EQ(Check("Zork", {}), 0);
+  EXPECT_EQ(Check("Zork", {}), crNoCorrection);
   EXPECT_TRUE(Presented.isEmpty());
 }
 
 TEST_F(SpellCheck, AddAsksFirstAndSavesTheWordInTheUserList) {
   Boxes.Answer(mrYes);
-  EXPECT_EQ(Check("Zork zork", {Press(&A::btnAddClick)}), 0);
+  EXPECT_EQ(Check("Zork zork", {Press(&A::btnAddClick)}), crNoCorrection);
   EXPECT_EQ(Presented, QStringList{"Zork"});
   ASSERT_EQ(Boxes.Texts(), QStringList({"Add \"Zork\" to dictionary?", kNoErrors}));
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtConfirmation);
@@ -202,20 +202,20 @@ TEST_F(SpellCheck, AddAsksFirstAndSavesTheWordInTheUserList) {
 
 TEST_F(SpellCheck, AnsweringNoAddsNothing) {
   Boxes.Answer(mrNo);
-  EXPECT_EQ(Check("zork", {Press(&A::btnAddClick)}), 0);
+  EXPECT_EQ(Check("zork", {Press(&A::btnAddClick)}), crNoCorrection);
   EXPECT_EQ(UserWordsFile(), "");
 }
 
 TEST_F(SpellCheck, AddWithoutConfirmationAddsAtOnce) {
   Spell->ConfirmAdd = false;
-  EXPECT_EQ(Check("zork", {Press(&A::btnAddClick)}), 0);
+  EXPECT_EQ(Check("zork", {Press(&A::btnAddClick)}), crNoCorrection);
   EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
   EXPECT_EQ(UserWordsFile(), "zork\r\n");
 }
 
 TEST_F(SpellCheck, CloseReturnsTwoWithoutMessageAndStillSavesTheUserWords) {
   Spell->ConfirmAdd = false;
-  EXPECT_EQ(Check("zork blah more", {Press(&A::btnAddClick), Press(&A::btnCloseClick)}), 2);
+  EXPECT_EQ(Check("zork blah more", {Press(&A::btnAddClick), Press(&A::btnCloseClick)}), crStopped);
   EXPECT_EQ(Presented, QStringList({"zork", "blah"}));
   EXPECT_TRUE(Boxes.Texts().isEmpty());
   EXPECT_TRUE(Spell->Dialog()->isHidden());
@@ -223,19 +223,19 @@ TEST_F(SpellCheck, CloseReturnsTwoWithoutMessageAndStillSavesTheUserWords) {
 }
 
 TEST_F(SpellCheck, HidingTheDialogByItsFrameCountsAsClose) {
-  EXPECT_EQ(Check("zork", {[](A& d) { d.close(); }}), 2);
+  EXPECT_EQ(Check("zork", {[](A& d) { d.close(); }}), crStopped);
   EXPECT_TRUE(Boxes.Texts().isEmpty());
 }
 
 TEST_F(SpellCheck, WithoutTheCompletedDialogNoEndMessageAndTheDialogIsHidden) {
   Spell->ShowCompletedDialog = false;
-  EXPECT_EQ(Check("zork", {Press(&A::btnSkipClick)}), 0);
+  EXPECT_EQ(Check("zork", {Press(&A::btnSkipClick)}), crNoCorrection);
   EXPECT_TRUE(Boxes.Texts().isEmpty());
   EXPECT_TRUE(Spell->Dialog()->isHidden());
 }
 
 TEST_F(SpellCheck, FiftyLettersAbortTheCheckAsIfTheTextEnded) {
-  EXPECT_EQ(Check("the " + QString(50, 'a') + " zork", {}), 0);
+  EXPECT_EQ(Check("the " + QString(50, 'a') + " zork", {}), crNoCorrection);
   EXPECT_EQ(Boxes.Texts(),
             QStringList({"Aborting spell check (Invalid word): \r" + QString(50, 'a'), kNoErrors}));
 }
@@ -257,19 +257,19 @@ TEST_F(SpellCheck, TheDialogShowsTheWordWithSuggestionsAndItsStatus) {
 }
 
 TEST_F(SpellCheck, ACheckStartedDuringACheckIsRefusedQuietly) {
-  int nested = -1;
+  TCheckResult nested = crNoCorrection;
   EXPECT_EQ(Check("zork", {[&](A& d) {
                     nested = Spell->CheckEdit(Memo);
                     d.btnSkipClick();
                   }}),
-            0);
-  EXPECT_EQ(nested, 2);
+            crNoCorrection);
+  EXPECT_EQ(nested, crStopped);
   EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
 }
 
 TEST_F(SpellCheck, AMissingDictionaryIsReportedAndReleasesTheService) {
   Spell->DictionaryName = "MEDICAL.DCT";
-  EXPECT_EQ(Check("zork", {}), 2);
+  EXPECT_EQ(Check("zork", {}), crStopped);
   EXPECT_EQ(Boxes.Texts(), QStringList{"Error opening dictionary " + Folder + "MEDICAL.DCT"});
   EXPECT_EQ(SpellDictionary, nullptr);
 }
@@ -277,12 +277,12 @@ TEST_F(SpellCheck, AMissingDictionaryIsReportedAndReleasesTheService) {
 TEST_F(SpellCheck, DictionaryFolderAndNameAreResolvedWhateverTheLetterCase) {
   Spell->DictionaryName = "english.dct";
   Spell->DictionaryPath = "ApplicationPath";
-  EXPECT_EQ(Check("the", {}), 0);
+  EXPECT_EQ(Check("the", {}), crNoCorrection);
   EXPECT_EQ(Spell->DictionaryPath, Folder);
 
   Spell->CloseAll();
   Spell->DictionaryPath = QDir(Folder).absolutePath();  // no trailing separator
-  EXPECT_EQ(Check("the", {}), 0);
+  EXPECT_EQ(Check("the", {}), crNoCorrection);
   EXPECT_EQ(Spell->DictionaryPath, QDir(Folder).absolutePath() + "/");
 }
 
@@ -290,14 +290,14 @@ TEST_F(SpellCheck, AnEmptyDictionaryNameIsTheLanguagesFile) {
   InstallDictionary("GERMAN.DCT", {"wort"});
   Spell->DictionaryName.clear();
   Spell->SetDictionaryType(lgGerman);
-  EXPECT_EQ(Check("Wort", {}), 0);
+  EXPECT_EQ(Check("Wort", {}), crNoCorrection);
   EXPECT_EQ(Spell->DictionaryName, "GERMAN.DCT");
 }
 
 TEST_F(SpellCheck, AnUnwritableUserListIsReportedWithTheSystemText) {
   Spell->ConfirmAdd = false;
   Spell->UserDictionary = Folder + "missing-folder/USER.DCT";
-  EXPECT_EQ(Check("zork", {Press(&A::btnAddClick)}), 0);
+  EXPECT_EQ(Check("zork", {Press(&A::btnAddClick)}), crNoCorrection);
   ASSERT_EQ(Boxes.Texts().size(), 2);
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtError);
   EXPECT_TRUE(Boxes.Texts()[0].contains("missing-folder")) << Boxes.Texts()[0].toStdString();
@@ -306,7 +306,7 @@ TEST_F(SpellCheck, AnUnwritableUserListIsReportedWithTheSystemText) {
 
 TEST_F(SpellCheck, OnlyEditControlsAreChecked) {
   QWidget notAnEdit;
-  EXPECT_EQ(Spell->CheckEdit(&notAnEdit), 0);
+  EXPECT_EQ(Spell->CheckEdit(&notAnEdit), crNoCorrection);
   EXPECT_EQ(Boxes.Texts(), QStringList{"Error : Unknown control."});
 }
 
@@ -332,10 +332,10 @@ TEST_F(SpellCheck, AutoCorrectListFeedsReplaceAll) {
   list.write("teh=the\nnoequals\n=x\nwrod=word\n");
   list.close();
   Spell->AutoCorrectList = "auto.txt";
-  EXPECT_EQ(Check("teh wrod", {}), 0);
+  EXPECT_EQ(Check("teh wrod", {}), crNoCorrection);
   EXPECT_EQ(Memo->GetTextBuf(), "the word");
   Spell->AutoCorrectList = "nothere.txt";
-  EXPECT_EQ(Check("the", {}), 0);
+  EXPECT_EQ(Check("the", {}), crNoCorrection);
   EXPECT_EQ(Boxes.Texts().value(1), "nothere.txt file not found.");
 }
 
@@ -353,7 +353,7 @@ TEST_F(SpellCheck, AnUnknownWordOnAHiddenTabPageBringsThePageForward) {
                     shownPage = tabs->currentIndex();
                     d.btnSkipClick();
                   }}),
-            0);
+            crNoCorrection);
   EXPECT_EQ(shownPage, 1);
 }
 
@@ -373,7 +373,7 @@ TEST_F(SpellCheck, CheckAllEditsChecksEveryEditWithOneEndMessage) {
   second->setPlainText("here zork");
   Memo->setPlainText("the teh");
   Script({Type("the", &A::btnReplaceClick), Press(&A::btnSkipClick)});
-  EXPECT_EQ(Spell->CheckAllEdits(Owner.get(), true), 1);
+  EXPECT_EQ(Spell->CheckAllEdits(Owner.get(), true), crCorrected);
   EXPECT_EQ(Presented, QStringList({"teh", "zork"}));
   EXPECT_EQ(Memo->GetTextBuf(), "the the");
   EXPECT_EQ(Boxes.Texts(), QStringList{kCompleted});

@@ -58,13 +58,13 @@ class TSpellTest : public ::testing::Test {
   }
 
   // Runs one check of `text` (or of the memo as it stands) answering with `steps`.
-  int Check(const QString& text, std::vector<TStep> steps) {
+  TCheckResult Check(const QString& text, std::vector<TStep> steps) {
     Memo->setPlainText(text);
     return Check(std::move(steps));
   }
-  int Check(std::vector<TStep> steps) {
+  TCheckResult Check(std::vector<TStep> steps) {
     Script(std::move(steps));
-    const int result = Spell->CheckEdit(Memo);
+    const TCheckResult result = Spell->CheckEdit(Memo);
     EXPECT_TRUE(FSteps.empty()) << FSteps.size() << " steps left unused";
     return result;
   }
