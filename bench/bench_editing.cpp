@@ -12,8 +12,9 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "main_window.h"
+#include "edit_commands.h"
 #include "key_presses.h"
+#include "main_window.h"
 #include "ratio_reporter.h"
 #include "rich_edit.h"
 #include "test_services.h"
@@ -117,10 +118,11 @@ void BM_TypingInABareEdit(benchmark::State& state) {
 // Word wrap on, then off, each shown once.
 void BM_WordWrapInTheEditor(benchmark::State& state) {
   TEditor editor;
+  QAction* wordWrap = editor.Window.findChild<QAction*>(QStringLiteral("mnuWordWrap"));
   for (auto _ : state) {
-    Item(editor.Window, "mnuWordWrap")->trigger();
+    wordWrap->trigger();
     QApplication::processEvents();
-    Item(editor.Window, "mnuWordWrap")->trigger();
+    wordWrap->trigger();
     QApplication::processEvents();
   }
 }

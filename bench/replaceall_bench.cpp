@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "find_replace.h"
 #include "finddialogs.h"
 #include "main_window.h"
 #include "rich_edit.h"

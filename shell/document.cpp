@@ -234,22 +234,22 @@ void TDocument::mnuOpenClick() {
 
 void TDocument::mnuOpenKelvoOrMRUFileClick() {
   if (FCurrentFilePath == FKelvoFilePath && PathExists(FKelvoFilePath)) return;
-  OpenKelvoOrRecentFile(FKelvoFilePath, true);
+  OpenKelvoOrRecentFile(FKelvoFilePath);
 }
 
 void TDocument::MRUFileListMRUItemClick(const QString& fileName) {
-  OpenKelvoOrRecentFile(fileName, false);
+  OpenKelvoOrRecentFile(fileName);
 }
 
-void TDocument::OpenKelvoOrRecentFile(const QString& target, bool notesFile) {
+void TDocument::OpenKelvoOrRecentFile(const QString& target) {
   if (!PathExists(target)) {
     FServices.Boxes->MessageDlg(QStringLiteral("Unable to locate ") + target.toUpper(), mtWarning,
                                 mbOK);
     return;
   }
   if (QuerySaveChanges() == soCancelled) {
-    // Puts the clicked entry back on top.
-    if (!notesFile && !target.isEmpty() && target != FKelvoFilePath) FRecentFiles.AddFile(target);
+    // Puts a clicked recent file back on top.
+    if (!target.isEmpty() && target != FKelvoFilePath) FRecentFiles.AddFile(target);
     return;
   }
   OpenAfterQuery(target);

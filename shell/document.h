@@ -89,9 +89,8 @@ class TDocument : public QObject {
   void LoadStarted();
 
  private:
-  // Opens the notes file (`notesFile`) or a recent file, as F2 and the recent
-  // files' items do.
-  void OpenKelvoOrRecentFile(const QString& target, bool notesFile);
+  // Opens the notes file or a recent file, as F2 and the recent files' items do.
+  void OpenKelvoOrRecentFile(const QString& target);
   // Loads `path` after the save question of a File command and adopts it;
   // false when it was not loaded.
   bool OpenAfterQuery(const QString& path);
