@@ -2,7 +2,7 @@
 // start, and the close.
 #include <QStatusBar>
 
-#include "MRUList.h"
+#include "recent_files_list.h"
 #include "application.h"
 #include "document.h"
 #include "edit_commands.h"

@@ -14,7 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "MRUList.h"
+#include "recent_files_list.h"
 #include "application.h"
 #include "display_settings.h"
 #include "document.h"

@@ -2,7 +2,7 @@
 // collaborators at start-up, gathered from them at close.
 #include <QStatusBar>
 
-#include "MRUList.h"
+#include "recent_files_list.h"
 #include "application.h"
 #include "display_settings.h"
 #include "document.h"

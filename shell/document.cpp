@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "MRUList.h"
+#include "recent_files_list.h"
 #include "application.h"
 #include "filedialogs.h"
 #include "launcher.h"

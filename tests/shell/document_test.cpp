@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "MRUList.h"
+#include "recent_files_list.h"
 #include "splash_form.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"

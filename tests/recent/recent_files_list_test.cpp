@@ -1,4 +1,4 @@
-#include "MRUList.h"
+#include "recent_files_list.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

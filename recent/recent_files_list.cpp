@@ -1,4 +1,4 @@
-#include "MRUList.h"
+#include "recent_files_list.h"
 
 #include <QFile>
 #include <algorithm>
