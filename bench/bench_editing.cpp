@@ -44,7 +44,6 @@ const QString& Text() {
   return text;
 }
 
-
 // The main window, shown, holding the document with the caret in its middle.
 struct TEditor {
   TTestServices Doubles;

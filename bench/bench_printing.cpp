@@ -8,8 +8,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "formatted_print.h"
 #include "abort_print_form.h"
+#include "formatted_print.h"
 #include "page_geometry.h"
 #include "printer.h"
 #include "ratio_reporter.h"

@@ -125,7 +125,8 @@ void BM_EditorSpellCheck(benchmark::State& state) {
     memo.SetModified(true);
     boxes.Clear();
     const TCheckResult result = spell.CheckEdit(&memo);
-    if (result != crNoCorrection || boxes.Texts() != QStringList{"No errors found. Spell checking complete..."})
+    if (result != crNoCorrection ||
+        boxes.Texts() != QStringList{"No errors found. Spell checking complete..."})
       return state.SkipWithError("the text has unknown words");
   }
   SpellDictionary.reset();

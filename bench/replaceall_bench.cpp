@@ -28,7 +28,6 @@ QString Haystack() {
   return line.repeated(kLines);
 }
 
-
 void ReplaceAllInTheEditor(benchmark::State& state) {
   TTestServices doubles;
   TMainKelvo98 window(doubles.Services, TLaunchOptions{}, nullptr);

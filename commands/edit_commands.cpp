@@ -99,14 +99,12 @@ void TEditCommands::mnuClearClipboardClick() {
 void TEditCommands::ClearClipboard1Click() { mnuClearClipboardClick(); }
 
 void TEditCommands::mnuInsertDateClick() {
-  FMemo.SetSelText(DateText(FServices.Clock->Now(), SystemDateTimeSeparators()) +
-                   QLatin1Char(' '));
+  FMemo.SetSelText(DateText(FServices.Clock->Now(), SystemDateTimeSeparators()) + QLatin1Char(' '));
   UpdateSpeedButtons();
 }
 
 void TEditCommands::mnuInsertTimeClick() {
-  FMemo.SetSelText(TimeText(FServices.Clock->Now(), SystemDateTimeSeparators()) +
-                   QLatin1Char(' '));
+  FMemo.SetSelText(TimeText(FServices.Clock->Now(), SystemDateTimeSeparators()) + QLatin1Char(' '));
   UpdateSpeedButtons();
 }
 

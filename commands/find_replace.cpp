@@ -52,8 +52,7 @@ void TFindReplace::SearchMemo(const QString& text, unsigned options, TSearchStat
   // The range is as long as the whole text: the search ends at the end of the
   // text and never wraps to the top.
   FServices.Screen->SetCursor(Qt::WaitCursor);
-  const int found =
-      FMemo.FindText(text, state.Position, FMemo.GetTextLen(), SearchTypes(options));
+  const int found = FMemo.FindText(text, state.Position, FMemo.GetTextLen(), SearchTypes(options));
   FServices.Screen->SetCursor(Qt::ArrowCursor);
 
   if (found < 0) {

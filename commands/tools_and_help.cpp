@@ -10,8 +10,8 @@
 #include "program_files.h"
 #include "rich_edit.h"
 
-TToolsAndHelp::TToolsAndHelp(const TServices& services, TRichEdit& memo,
-                             QAction& dialerItem, QWidget* window)
+TToolsAndHelp::TToolsAndHelp(const TServices& services, TRichEdit& memo, QAction& dialerItem,
+                             QWidget* window)
     : QObject(window),
       FServices(services),
       FMemo(memo),
@@ -27,7 +27,8 @@ void TToolsAndHelp::SearchDialer(const QString& dialerSetting) {
   // Where there is a Windows folder, its two places come first.
   if (!FWindowsFolder.isEmpty()) {
     candidates << FWindowsFolder + QStringLiteral("\\dialer.exe")
-               << FWindowsFolder.left(2) + QStringLiteral("\\Program Files\\Windows NT\\dialer.exe");
+               << FWindowsFolder.left(2) +
+                      QStringLiteral("\\Program Files\\Windows NT\\dialer.exe");
   }
   candidates << dialerSetting;
   for (const QString& candidate : candidates) {

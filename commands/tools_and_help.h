@@ -19,8 +19,7 @@ class TToolsAndHelp : public QObject {
  public:
   // `dialerItem` is shown only while a dialer is found. The about box is made
   // now, owned by `window`.
-  TToolsAndHelp(const TServices& services, TRichEdit& memo, QAction& dialerItem,
-                QWidget* window);
+  TToolsAndHelp(const TServices& services, TRichEdit& memo, QAction& dialerItem, QWidget* window);
 
   // Looks for the dialer: only `dialerSetting` (the Dialer setting) can name
   // one, there being no Windows folder on this platform.

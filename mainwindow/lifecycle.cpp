@@ -2,13 +2,13 @@
 // start, and the close.
 #include <QStatusBar>
 
-#include "recent_files_list.h"
 #include "application.h"
 #include "document.h"
 #include "edit_commands.h"
 #include "helpengine.h"
 #include "main_window.h"
 #include "messages.h"
+#include "recent_files_list.h"
 #include "rich_edit.h"
 #include "screen.h"
 #include "spell_commands.h"
@@ -84,9 +84,9 @@ void TMainKelvo98::OpenStartupDocument() {
   }
   FServices.Boxes->MessageDlg(QStringLiteral("Unable to locate ") + path + QStringLiteral(" file."),
                               mtWarning, mbOK);
-  const int answer = FServices.Boxes->MessageDlg(
-      QStringLiteral("Create new file ") + path + QStringLiteral("?"), mtConfirmation,
-      mbOK | mbCancel);
+  const int answer =
+      FServices.Boxes->MessageDlg(QStringLiteral("Create new file ") + path + QStringLiteral("?"),
+                                  mtConfirmation, mbOK | mbCancel);
   if (answer != mrOk) return FDocument->SetUntitled();
   // An empty text is written, which creates the file. When it cannot be
   // created the user has seen why, and the editor goes on untitled.

@@ -5,19 +5,19 @@
 #include <QTextStream>
 
 #include "application.h"
+#include "clock.h"
 #include "colordialog.h"
 #include "filedialogs.h"
 #include "fontdialog.h"
 #include "helpengine.h"
-#include "main_window.h"
-#include "splash_form.h"
-#include "launcher.h"
 #include "launch_options.h"
+#include "launcher.h"
+#include "main_window.h"
 #include "messages.h"
 #include "printdialogs.h"
 #include "printer.h"
 #include "screen.h"
-#include "clock.h"
+#include "splash_form.h"
 
 int main(int argc, char* argv[]) {
   // The options are read before the toolkit starts, so --help and --version

@@ -53,11 +53,11 @@ void TMainKelvo98::CreateMenus() {
 
   mnuFile = bar->addMenu(QStringLiteral("&File "));
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  mnuNew = AddItem(mnuFile, "mnuNew", "&New", Qt::CTRL | Qt::Key_N,
-                   "Clear screen to start new text");
+  mnuNew =
+      AddItem(mnuFile, "mnuNew", "&New", Qt::CTRL | Qt::Key_N, "Clear screen to start new text");
   mnuOpen = AddItem(mnuFile, "mnuOpen", "&Open...", Qt::CTRL | Qt::Key_O, "Open existing file");
-  mnuOpenKelvoOrMRUFile = AddItem(mnuFile, "mnuOpenKelvoOrMRUFile", "Open &KelvoFile",
-                                  Qt::Key_F2, "Load default Kelvofile");
+  mnuOpenKelvoOrMRUFile = AddItem(mnuFile, "mnuOpenKelvoOrMRUFile", "Open &KelvoFile", Qt::Key_F2,
+                                  "Load default Kelvofile");
   AddSeparator(mnuFile, "N1");
   mnuSave = AddItem(mnuFile, "mnuSave", "&Save", Qt::CTRL | Qt::Key_S,
                     "Save text under current filename");
@@ -73,15 +73,15 @@ void TMainKelvo98::CreateMenus() {
   AddSeparator(mnuFile);
   mnuPrintQuick = AddItem(mnuFile, "mnuPrintQuick", "P&rint Quick", Qt::CTRL | Qt::Key_R,
                           "Print all text with lines wrapped and no formatting");
-  mnuPrintSelected = AddItem(mnuFile, "mnuPrintSelected", "Print Se&lected",
-                             Qt::CTRL | Qt::Key_L, "Print highlighted text without formatting");
-  mnuPrintSetup = AddItem(mnuFile, "mnuPrintSetup", "Print Set&up...", {},
-                          "Set up printer for printing");
+  mnuPrintSelected = AddItem(mnuFile, "mnuPrintSelected", "Print Se&lected", Qt::CTRL | Qt::Key_L,
+                             "Print highlighted text without formatting");
+  mnuPrintSetup =
+      AddItem(mnuFile, "mnuPrintSetup", "Print Set&up...", {}, "Set up printer for printing");
   QuitSeparator = AddSeparator(mnuFile, "QuitSeparator");
   mnuExitSave = AddItem(mnuFile, "mnuExitSave", "&Quit && Save", Qt::Key_F12,
                         "Exit and automatically save file");
-  mnuExit = AddItem(mnuFile, "mnuExit", "E&xit", {},
-                    "|Exit program with option to save changed file");
+  mnuExit =
+      AddItem(mnuFile, "mnuExit", "E&xit", {}, "|Exit program with option to save changed file");
 
   mnuEdit = bar->addMenu(QStringLiteral("&Edit "));
   mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -89,16 +89,17 @@ void TMainKelvo98::CreateMenus() {
   AddSeparator(mnuEdit);
   mnuCut = AddItem(mnuEdit, "mnuCut", "C&ut", Qt::CTRL | Qt::Key_X,
                    "Delete selected text and copy to clipboard");
-  mnuCopy = AddItem(mnuEdit, "mnuCopy", "&Copy", Qt::CTRL | Qt::Key_C,
-                    "Copy selected text to clipboard");
+  mnuCopy =
+      AddItem(mnuEdit, "mnuCopy", "&Copy", Qt::CTRL | Qt::Key_C, "Copy selected text to clipboard");
   mnuPaste = AddItem(mnuEdit, "mnuPaste", "&Paste", Qt::CTRL | Qt::Key_V,
                      "Paste contents of clipboard to screen");
-  mnuDelete = AddItem(mnuEdit, "mnuDelete", "De&lete", Qt::CTRL | Qt::Key_Delete,
-                      "Delete selected text");
+  mnuDelete =
+      AddItem(mnuEdit, "mnuDelete", "De&lete", Qt::CTRL | Qt::Key_Delete, "Delete selected text");
   AddSeparator(mnuEdit);
-  mnuSelectAll = AddItem(mnuEdit, "mnuSelectAll", "Select &All", {}, "Highlight all text in window");
-  mnuClearClipboard = AddItem(mnuEdit, "mnuClearClipboard", "Clear Clip&board", {},
-                              "Clear Windows clipboard");
+  mnuSelectAll =
+      AddItem(mnuEdit, "mnuSelectAll", "Select &All", {}, "Highlight all text in window");
+  mnuClearClipboard =
+      AddItem(mnuEdit, "mnuClearClipboard", "Clear Clip&board", {}, "Clear Windows clipboard");
   AddSeparator(mnuEdit);
   mnuInsertDate = AddItem(mnuEdit, "mnuInsertDate", "Insert &Date", Qt::Key_F5,
                           "Insert today's date into text");
@@ -111,8 +112,8 @@ void TMainKelvo98::CreateMenus() {
 
   mnuSettings = bar->addMenu(QStringLiteral("&Settings "));
   mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
-  mnuFont = AddItem(mnuSettings, "mnuFont", "&Font && Forecolor...", {},
-                    "Select screen font and color");
+  mnuFont =
+      AddItem(mnuSettings, "mnuFont", "&Font && Forecolor...", {}, "Select screen font and color");
   AddSeparator(mnuSettings);
   mnuBackcolor = AddItem(mnuSettings, "mnuBackcolor", "&Backcolor...", {},
                          "Set background color for text area");
@@ -140,8 +141,8 @@ void TMainKelvo98::CreateMenus() {
                           "Check for spelling errors in text");
   mnuDialer = AddItem(mnuTools, "mnuDialer", "&Dialer...", Qt::Key_F8, "Launch Windows Dialer");
   mnuDialer->setVisible(false);
-  mnuExplorer = AddItem(mnuTools, "mnuExplorer", "&Explorer...", Qt::Key_F9,
-                        "Launch Windows File Explorer");
+  mnuExplorer =
+      AddItem(mnuTools, "mnuExplorer", "&Explorer...", Qt::Key_F9, "Launch Windows File Explorer");
 
   mnuDictionary = bar->addMenu(QStringLiteral("&Dictionary"));
   mnuDictionary->setObjectName(QStringLiteral("mnuDictionary"));
@@ -179,8 +180,8 @@ void TMainKelvo98::CreateMenus() {
                         "Table of contents for program help");
   SearchforHelpOn1 = AddItem(mnuHelp, "SearchforHelpOn1", "&Search for Help On...", {},
                              "Search help index by topic");
-  HowtouseHelp1 = AddItem(mnuHelp, "HowtouseHelp1", "&How to Use Help...", {},
-                          "Tips on using help files");
+  HowtouseHelp1 =
+      AddItem(mnuHelp, "HowtouseHelp1", "&How to Use Help...", {}, "Tips on using help files");
   AddSeparator(mnuHelp);
   mnuAbout = AddItem(mnuHelp, "mnuAbout", "&About...", {}, "Information about program's developer");
 

@@ -14,13 +14,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "recent_files_list.h"
 #include "application.h"
 #include "display_settings.h"
 #include "document.h"
 #include "edit_commands.h"
 #include "find_replace.h"
 #include "print_commands.h"
+#include "recent_files_list.h"
 #include "rich_edit.h"
 #include "spell_commands.h"
 #include "status_panels.h"
@@ -138,8 +138,8 @@ void TMainKelvo98::CreateCollaborators() {
                     SpeedButtonPrint,
                     SpeedButtonSpell},
       this);
-  FStatusPanels = new TStatusPanels(FServices, *MainMemo, StatusPanel[0], StatusPanel[1],
-                                    StatusPanel[2], this);
+  FStatusPanels =
+      new TStatusPanels(FServices, *MainMemo, StatusPanel[0], StatusPanel[1], StatusPanel[2], this);
   FBackup = new TTimedBackup(*FDocument, *MainMemo, this);
   FSpellCommands =
       new TSpellCommands(FServices, *MainMemo, DictionaryItems, FFiles.ExeFolder, this);

@@ -144,18 +144,18 @@ class TMainKelvo98 : public QMainWindow {
   QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuSettings = nullptr, *mnuTools = nullptr,
         *mnuDictionary = nullptr, *mnuHelp = nullptr, *PopupMenu1 = nullptr;
   QAction *mnuNew = nullptr, *mnuOpen = nullptr, *mnuOpenKelvoOrMRUFile = nullptr,
-          *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuPrint = nullptr,
-          *mnuHeaderFooter = nullptr, *EjectPrinterPage1 = nullptr, *mnuPrintQuick = nullptr,
-          *mnuPrintSelected = nullptr, *mnuPrintSetup = nullptr, *QuitSeparator = nullptr,
-          *mnuExitSave = nullptr, *mnuExit = nullptr;
+          *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuPrint = nullptr, *mnuHeaderFooter = nullptr,
+          *EjectPrinterPage1 = nullptr, *mnuPrintQuick = nullptr, *mnuPrintSelected = nullptr,
+          *mnuPrintSetup = nullptr, *QuitSeparator = nullptr, *mnuExitSave = nullptr,
+          *mnuExit = nullptr;
   QAction *mnuUndo = nullptr, *mnuCut = nullptr, *mnuCopy = nullptr, *mnuPaste = nullptr,
           *mnuDelete = nullptr, *mnuSelectAll = nullptr, *mnuClearClipboard = nullptr,
           *mnuInsertDate = nullptr, *mnuInsertTime = nullptr, *mnuWordWrap = nullptr;
   QAction *mnuFont = nullptr, *mnuBackcolor = nullptr, *mnuColorHints = nullptr,
-          *mnuAutoloadNotes = nullptr, *mnuLaunchMinimized = nullptr,
-          *mnuOpenAllFiles = nullptr, *mnuToolbar = nullptr, *mnuStatusbar = nullptr;
-  QAction *mnuFind = nullptr, *mnuReplace = nullptr, *mnuSpellCheck = nullptr,
-          *mnuDialer = nullptr, *mnuExplorer = nullptr;
+          *mnuAutoloadNotes = nullptr, *mnuLaunchMinimized = nullptr, *mnuOpenAllFiles = nullptr,
+          *mnuToolbar = nullptr, *mnuStatusbar = nullptr;
+  QAction *mnuFind = nullptr, *mnuReplace = nullptr, *mnuSpellCheck = nullptr, *mnuDialer = nullptr,
+          *mnuExplorer = nullptr;
   // The Dictionary menu, in menu order.
   QAction* DictionaryItems[9] = {};
   QAction *mnuContents = nullptr, *SearchforHelpOn1 = nullptr, *HowtouseHelp1 = nullptr,
@@ -163,14 +163,11 @@ class TMainKelvo98 : public QMainWindow {
   QAction *popUndo = nullptr, *popCut = nullptr, *popCopy = nullptr, *popPaste = nullptr,
           *popDelete = nullptr, *popSelectAll = nullptr, *ClearClipboard1 = nullptr,
           *Help1 = nullptr;
-  QToolButton *SpeedButtonNew = nullptr, *SpeedButtonOpen = nullptr,
-              *SpeedButtonSave = nullptr, *SpeedButtonFind = nullptr,
-              *SpeedButtonUndo = nullptr, *SpeedButtonCut = nullptr,
-              *SpeedButtonCopy = nullptr, *SpeedButtonPaste = nullptr,
-              *SpeedButtonDate = nullptr, *SpeedButtonTime = nullptr,
-              *SpeedButtonFont = nullptr, *SpeedButtonColor = nullptr,
-              *SpeedButtonSpell = nullptr, *SpeedButtonPrint = nullptr,
-              *SpeedButtonHelp = nullptr;
+  QToolButton *SpeedButtonNew = nullptr, *SpeedButtonOpen = nullptr, *SpeedButtonSave = nullptr,
+              *SpeedButtonFind = nullptr, *SpeedButtonUndo = nullptr, *SpeedButtonCut = nullptr,
+              *SpeedButtonCopy = nullptr, *SpeedButtonPaste = nullptr, *SpeedButtonDate = nullptr,
+              *SpeedButtonTime = nullptr, *SpeedButtonFont = nullptr, *SpeedButtonColor = nullptr,
+              *SpeedButtonSpell = nullptr, *SpeedButtonPrint = nullptr, *SpeedButtonHelp = nullptr;
 
   // Collaborators, owned by the window through Qt's parent ownership.
   TDocument* FDocument = nullptr;

@@ -2,7 +2,6 @@
 // collaborators at start-up, gathered from them at close.
 #include <QStatusBar>
 
-#include "recent_files_list.h"
 #include "application.h"
 #include "display_settings.h"
 #include "document.h"
@@ -12,6 +11,7 @@
 #include "main_window.h"
 #include "messages.h"
 #include "print_commands.h"
+#include "recent_files_list.h"
 #include "regini.h"
 #include "rich_edit.h"
 #include "screen.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "application.h"
 #include "abort_print_form.h"
+#include "application.h"
 #include "messages.h"
 #include "page_geometry.h"
 #include "print_color.h"

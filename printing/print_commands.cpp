@@ -1,14 +1,14 @@
 #include "print_commands.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QAction>
 
-#include "application.h"
-#include "formatted_print.h"
-#include "document.h"
 #include "abort_print_form.h"
+#include "application.h"
+#include "document.h"
+#include "formatted_print.h"
 #include "messages.h"
 #include "plain_print.h"
 #include "printdialogs.h"
@@ -79,8 +79,8 @@ TPrintCommands::TPrintCommands(const TServices& services, TRichEdit& memo,
       FMemo(memo),
       FDocument(document),
       FHeaderFooterItem(headerFooterItem),
-      FAbortPrint98(new TAbortPrint98(*services.Printer, *services.Application, kProductName,
-                                      window)) {
+      FAbortPrint98(
+          new TAbortPrint98(*services.Printer, *services.Application, kProductName, window)) {
   FServices.Printer->SetTitle(kProductName);
 }
 
@@ -112,8 +112,8 @@ void TPrintCommands::mnuPrintQuickClick() {
     return;
   FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
   RunReported(FServices, [this] {
-    PrintMemoText(*FServices.Printer, FMemo.GetTextBuf(), FMemo.font(),
-                  FMemo.FontColor(), FServices.Application->Title());
+    PrintMemoText(*FServices.Printer, FMemo.GetTextBuf(), FMemo.font(), FMemo.FontColor(),
+                  FServices.Application->Title());
   });
 }
 
@@ -128,8 +128,8 @@ void TPrintCommands::mnuPrintSelectedClick() {
     return;
   FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
   const bool printed = RunReported(FServices, [this] {
-    PrintSelectionText(*FServices.Printer, FMemo.GetSelTextBuf(), FMemo.font(),
-                       FMemo.FontColor(), FForceMonoColor);
+    PrintSelectionText(*FServices.Printer, FMemo.GetSelTextBuf(), FMemo.font(), FMemo.FontColor(),
+                       FForceMonoColor);
   });
   if (!printed) return;  // the selection stays as it was
   FMemo.SetSelStart(FMemo.SelStart());

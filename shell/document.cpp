@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "recent_files_list.h"
 #include "application.h"
 #include "filedialogs.h"
 #include "launcher.h"
 #include "messages.h"
 #include "program_files.h"
+#include "recent_files_list.h"
 #include "rich_edit.h"
 #include "screen.h"
 #include "splash_form.h"
@@ -20,8 +20,8 @@
 namespace {
 
 const QString kAppName = QStringLiteral("Kelvo98");
-const QString kFileFilter = QStringLiteral(
-    "Text files (*.TXT)|*.txt|All files (*.*)|*.*|HTML files (*.HTM)|*.htm");
+const QString kFileFilter =
+    QStringLiteral("Text files (*.TXT)|*.txt|All files (*.*)|*.*|HTML files (*.HTM)|*.htm");
 constexpr qint64 kSplashSize = 150000;
 constexpr qint64 kMaxDocumentSize = 1000000;
 
@@ -141,9 +141,9 @@ TDocument::TSaveOutcome TDocument::QuerySaveChanges() {
   TSaveOutcome outcome = soSaved;
   if (FMemo.Modified()) {
     const bool untitled = FCurrentFilePath.trimmed().isEmpty();
-    const QString question =
-        untitled ? QStringLiteral("Name this file and save changes to it?")
-                 : QStringLiteral("Save changes to ") + FCurrentDisplayName + QStringLiteral(" file?");
+    const QString question = untitled ? QStringLiteral("Name this file and save changes to it?")
+                                      : QStringLiteral("Save changes to ") + FCurrentDisplayName +
+                                            QStringLiteral(" file?");
     const int answer =
         FServices.Boxes->MessageDlg(question, mtConfirmation, mbYes | mbNo | mbCancel);
     if (answer == mrYes) {

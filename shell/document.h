@@ -34,8 +34,8 @@ class TDocument : public QObject {
   };
 
   // `splash` is shown while a large file is read before the window shows; it may be null.
-  TDocument(const TServices& services, TRichEdit& memo, QWidget& window,
-            TMRUFileList& recentFiles, TSplash98* splash, QObject* parent = nullptr);
+  TDocument(const TServices& services, TRichEdit& memo, QWidget& window, TMRUFileList& recentFiles,
+            TSplash98* splash, QObject* parent = nullptr);
 
   const QString& CurrentFilePath() const { return FCurrentFilePath; }
   const QString& CurrentDisplayName() const { return FCurrentDisplayName; }

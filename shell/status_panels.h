@@ -15,8 +15,8 @@ class TStatusPanels : public QObject {
   Q_OBJECT
 
  public:
-  TStatusPanels(const TServices& services, const TRichEdit& memo, QLabel* clock,
-                QLabel* characters, QLabel* hint, QObject* parent = nullptr);
+  TStatusPanels(const TServices& services, const TRichEdit& memo, QLabel* clock, QLabel* characters,
+                QLabel* hint, QObject* parent = nullptr);
 
   // Panel 0: "M/D/YY    H:MM AM/PM" of the services' clock.
   void ClockTimerTimer();

@@ -76,12 +76,14 @@ TEST_F(DisplaySettings, BackgroundColourShowsInTheTextAreaAndBehindIt) {
   EXPECT_EQ(w.Memo().Color(), QColor(Qt::yellow));
   w.Memo().hide();
   EXPECT_TRUE(w.findChild<QPlainTextEdit*>("SwitchMemo")->isVisible());
-  EXPECT_EQ(w.findChild<QPlainTextEdit*>("SwitchMemo")->palette().color(QPalette::Base), QColor(Qt::yellow));
+  EXPECT_EQ(w.findChild<QPlainTextEdit*>("SwitchMemo")->palette().color(QPalette::Base),
+            QColor(Qt::yellow));
   w.Memo().show();
 
   Item(w, "mnuBackcolor")->trigger();  // cancelled
   EXPECT_EQ(w.Memo().Color(), QColor(Qt::yellow));
-  EXPECT_EQ(w.findChild<QPlainTextEdit*>("SwitchMemo")->palette().color(QPalette::Base), QColor(Qt::yellow));
+  EXPECT_EQ(w.findChild<QPlainTextEdit*>("SwitchMemo")->palette().color(QPalette::Base),
+            QColor(Qt::yellow));
 }
 
 TEST_F(DisplaySettings, ColourTipsAreThreeLines) {

@@ -47,11 +47,13 @@ TEST_F(EditingCommands, BothMenusEnableBySelectionUndoAndClipboardText) {
   TMainKelvo98& w = StartWith("abc");
   const auto editStates = [&] {
     emit Menu(w, "mnuEdit")->aboutToShow();
-    return States({Item(w, "mnuUndo"), Item(w, "mnuCut"), Item(w, "mnuCopy"), Item(w, "mnuPaste"), Item(w, "mnuDelete"), Item(w, "mnuClearClipboard")});
+    return States({Item(w, "mnuUndo"), Item(w, "mnuCut"), Item(w, "mnuCopy"), Item(w, "mnuPaste"),
+                   Item(w, "mnuDelete"), Item(w, "mnuClearClipboard")});
   };
   const auto popupStates = [&] {
     emit Menu(w, "PopupMenu1")->aboutToShow();
-    return States({Item(w, "popUndo"), Item(w, "popCut"), Item(w, "popCopy"), Item(w, "popPaste"), Item(w, "popDelete"), Item(w, "ClearClipboard1")});
+    return States({Item(w, "popUndo"), Item(w, "popCut"), Item(w, "popCopy"), Item(w, "popPaste"),
+                   Item(w, "popDelete"), Item(w, "ClearClipboard1")});
   };
   using V = std::vector<bool>;
   EXPECT_EQ(editStates(), V({false, false, false, false, false, false}));
@@ -73,7 +75,8 @@ TEST_F(EditingCommands, BothMenusEnableBySelectionUndoAndClipboardText) {
   EXPECT_EQ(editStates(), V({true, false, false, false, false, false}));
   EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
   // Items without a rule are never disabled.
-  for (QAction* a : {Item(w, "mnuSelectAll"), Item(w, "mnuInsertDate"), Item(w, "mnuInsertTime"), Item(w, "mnuWordWrap"), Item(w, "Help1")})
+  for (QAction* a : {Item(w, "mnuSelectAll"), Item(w, "mnuInsertDate"), Item(w, "mnuInsertTime"),
+                     Item(w, "mnuWordWrap"), Item(w, "Help1")})
     EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 
@@ -82,8 +85,8 @@ TEST_F(EditingCommands, ToolsAndFileMenusNeedText) {
   const auto states = [&] {
     emit Menu(w, "mnuTools")->aboutToShow();
     emit Menu(w, "mnuFile")->aboutToShow();
-    return States({Item(w, "mnuFind"), Item(w, "mnuReplace"), Item(w, "mnuSpellCheck"), Item(w, "mnuPrint"), Item(w, "mnuPrintQuick"),
-                   Item(w, "mnuPrintSelected")});
+    return States({Item(w, "mnuFind"), Item(w, "mnuReplace"), Item(w, "mnuSpellCheck"),
+                   Item(w, "mnuPrint"), Item(w, "mnuPrintQuick"), Item(w, "mnuPrintSelected")});
   };
   EXPECT_EQ(states(), std::vector<bool>(6, false));
   EXPECT_TRUE(Item(w, "mnuExplorer")->isEnabled());

@@ -89,7 +89,8 @@ TEST_F(FindReplace, DialogsOpenWithoutBlocking) {
   EXPECT_TRUE(w.FindReplace().FindDialog1()->isVisible());
   Item(w, "mnuReplace")->trigger();
   EXPECT_TRUE(w.FindReplace().ReplaceDialog1()->isVisible());
-  EXPECT_FALSE(w.FindReplace().FindDialog1()->isModal() || w.FindReplace().ReplaceDialog1()->isModal());
+  EXPECT_FALSE(w.FindReplace().FindDialog1()->isModal() ||
+               w.FindReplace().ReplaceDialog1()->isModal());
 }
 
 TEST_F(FindReplace, ReplaceLeavesAMatchOfOtherCaseAndChangesTheNextOne) {

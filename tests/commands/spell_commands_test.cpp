@@ -150,7 +150,8 @@ TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) 
   w.show();
   int presented = 0;
   bool closed = false;
-  QObject::connect(&w.SpellCommands().SpellDlg(), &TSpellDlg::WaitingForUser, &w.SpellCommands().SpellDlg(), [&] {
+  TSpellDlg* spell = &w.SpellCommands().SpellDlg();
+  QObject::connect(spell, &TSpellDlg::WaitingForUser, spell, [&] {
     // The user turns to the main window and closes it, the dialog still up.
     if (++presented == 1) QTimer::singleShot(0, &w, [&] { closed = w.close(); });
   });
@@ -184,13 +185,14 @@ TEST_F(DictionaryMenu, AClosePromptAnsweredCancelLeavesTheCheckWaiting) {
   bool closed = true;
   QStringList afterClose;
   int presented = 0;
-  QObject::connect(&w.SpellCommands().SpellDlg(), &TSpellDlg::WaitingForUser, &w.SpellCommands().SpellDlg(), [&] {
+  TSpellDlg* spell = &w.SpellCommands().SpellDlg();
+  QObject::connect(spell, &TSpellDlg::WaitingForUser, spell, [&] {
     if (++presented > 1) return;
     QTimer::singleShot(0, &w, [&] {
       closed = w.close();
       // Still waiting: the user goes on with the dialog.
-      afterClose << (w.SpellCommands().SpellDlg().Checking() ? "checking" : "ended");
-      w.SpellCommands().SpellDlg().Dialog()->btnSkipClick();
+      afterClose << (spell->Checking() ? "checking" : "ended");
+      spell->Dialog()->btnSkipClick();
     });
   });
   w.SpellCommands().mnuSpellCheckClick();

@@ -14,12 +14,12 @@ TEST_F(CloseSequence, NormalWindowWritesEveryValueInOrder) {
   w.resize(700, 420);
   w.move(30, 40);
   ASSERT_TRUE(Close());
-  const QStringList expected = {"Autoload=0",     "Height=420",       "Width=700",
-                                "Top=40",         "Left=30",          "WordWrap=0",
-                                "Toolbar=1",      "Statusbar=1",      "HeaderFooter=1",
-                                "LaunchMinimized=0", "MaximizedOnExit=0", "Backcolor=16777215",
-                                "Forecolor=0",    "Fontsize=10",      "Fontname=Arial",
-                                "OpenAllFiles=1", "Fontstyle=1"};
+  const QStringList expected = {
+      "Autoload=0",     "Height=420",        "Width=700",         "Top=40",
+      "Left=30",        "WordWrap=0",        "Toolbar=1",         "Statusbar=1",
+      "HeaderFooter=1", "LaunchMinimized=0", "MaximizedOnExit=0", "Backcolor=16777215",
+      "Forecolor=0",    "Fontsize=10",       "Fontname=Arial",    "OpenAllFiles=1",
+      "Fontstyle=1"};
   const TRegIniFile store("Software\\Ostrel");
   QStringList values = store.ReadSectionValues("Kelvo98");
   values.removeAll("Dictionary=ENGLISH.DCT");
@@ -27,8 +27,9 @@ TEST_F(CloseSequence, NormalWindowWritesEveryValueInOrder) {
 }
 
 TEST_F(CloseSequence, MaximizedWindowKeepsGeometryAndStoresMaximizedOnExit) {
-  WriteSettings("\"Height\"=\"300\"\n\"Width\"=\"400\"\n\"Top\"=\"5\"\n\"Left\"=\"6\"\n"
-                "\"Autoload\"=\"0\"");
+  WriteSettings(
+      "\"Height\"=\"300\"\n\"Width\"=\"400\"\n\"Top\"=\"5\"\n\"Left\"=\"6\"\n"
+      "\"Autoload\"=\"0\"");
   TMainKelvo98& w = Start();
   w.show();
   w.setWindowState(Qt::WindowMaximized);

@@ -100,7 +100,8 @@ TEST_F(MainMenu, ToolbarButtonsShowTheirShortHintsAsTooltips) {
   WriteSettings("\"Autoload\"=\"0\"");
   TMainKelvo98& w = Start();
   QStringList tips;
-  for (const QToolButton* button : w.findChild<QWidget*>("pnlSpeedBar")->findChildren<QToolButton*>()) {
+  for (const QToolButton* button :
+       w.findChild<QWidget*>("pnlSpeedBar")->findChildren<QToolButton*>()) {
     tips << button->toolTip();
     EXPECT_TRUE(button->statusTip().isEmpty()) << button->objectName().toStdString();
   }

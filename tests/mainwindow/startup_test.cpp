@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QToolButton>
@@ -81,7 +81,8 @@ TEST_F(StartUp, StoredValuesFollowTheEncodingRules) {
   EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 0);
   EXPECT_EQ(w.Backup().Interval(), 10);
   EXPECT_EQ(w.Memo().Color(), QColor(255, 0, 0));
-  EXPECT_EQ(w.findChild<QPlainTextEdit*>("SwitchMemo")->palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_EQ(w.findChild<QPlainTextEdit*>("SwitchMemo")->palette().color(QPalette::Base),
+            QColor(255, 0, 0));
   ASSERT_TRUE(Close());
   EXPECT_EQ(StoredValue("Fontstyle"), "1");
   EXPECT_EQ(StoredValue("Backcolor"), "255");

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "abort_print_form.h"
 #include "answered_print_dialogs.h"
 #include "doubles.h"
 #include "formatted_print.h"
-#include "abort_print_form.h"
 #include "page_geometry.h"
 #include "plain_print.h"
 #include "printer.h"

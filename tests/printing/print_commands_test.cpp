@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-#include "main_window.h"
 #include "abort_print_form.h"
+#include "main_window.h"
 #include "main_window_fixture.h"
 #include "rich_edit.h"
 

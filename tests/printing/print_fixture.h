@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
+#include "abort_print_form.h"
 #include "answered_print_dialogs.h"
 #include "doubles.h"
-#include "abort_print_form.h"
 #include "recorded_boxes.h"
 #include "recording_printer.h"
 #include "services.h"

@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "recent_files_list.h"
-#include "splash_form.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"
 #include "qt_printers.h"
+#include "recent_files_list.h"
 #include "rich_edit.h"
+#include "splash_form.h"
 
 namespace {
 

@@ -93,10 +93,11 @@ TEST(KelvoSettings, UnreadableLinesAreReportedAndTheirValuesDefault) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("Windows Registry Editor Version 5.00\n\n"
-             "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n"
-             "\"Fontsize\"=dword:0000000c\n"
-             "this line is junk\n");
+  file.write(
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n"
+      "\"Fontsize\"=dword:0000000c\n"
+      "this line is junk\n");
   file.close();
   QStringList problems;
   const TKelvoSettings s = ReadKelvoSettings(Defaults(), &problems);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "launch_options.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "rich_edit.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,8 +7,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-
-#include "rich_edit.h"
 
 namespace {
 
@@ -126,11 +126,13 @@ TEST(RichEdit, UneditedFilesSaveBackByteForByte) {
     const char* Name;
     QByteArray Bytes;
   } cases[] = {
+      // clang-format off
       {"cp1252-no-break-space", "a\xA0" "b\r\n"},
       {"utf8-no-break-space", "a\xC2\xA0" "b\n"},
       {"lone-cr-in-crlf-file", "one\rstill one\r\ntwo\r\n"},
       {"mixed-breaks", "lf\ncrlf\r\n"},
       {"nul-and-controls", QByteArray("a\0b\x01\x1F\n", 7)},
+      // clang-format on
   };
   for (const auto& c : cases) {
     const QString path = dir.filePath(c.Name);

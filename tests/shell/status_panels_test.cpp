@@ -22,8 +22,7 @@ TEST_F(StatusBar, ClockShowsDateAndTimeFromStartUpAndEveryTick) {
   EXPECT_EQ(w.StatusPanels().ClockTimer().interval(), 30000);
   Clock.Time = QDateTime(QDate(2000, 10, 1), QTime(0, 0));
   w.StatusPanels().ClockTimerTimer();
-  EXPECT_EQ(Panel(w, 0)->text(),
-            "10" + s.Date + "1" + s.Date + "00    12" + s.Time + "00 AM");
+  EXPECT_EQ(Panel(w, 0)->text(), "10" + s.Date + "1" + s.Date + "00    12" + s.Time + "00 AM");
 }
 
 TEST_F(StatusBar, CharacterCountFollowsEveryChangeCountingLineBreaksOnce) {

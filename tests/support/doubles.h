@@ -42,8 +42,8 @@ class TRecordedLauncher : public TLauncher {
     QStringList Arguments;
   };
   std::vector<TLaunch> Launches;
-  int Result = 42;                // what ShellExecute answers
-  QStringList ProgramsOnPath;     // names FindProgram finds, as "/usr/bin/<name>"
+  int Result = 42;             // what ShellExecute answers
+  QStringList ProgramsOnPath;  // names FindProgram finds, as "/usr/bin/<name>"
 
   int ShellExecute(const QString& program, const QStringList& arguments) override {
     Launches.push_back({program, arguments});

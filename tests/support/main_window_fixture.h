@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "DCTBuilder.h"
-#include "main_window.h"
-#include "launch_options.h"
 #include "display_settings.h"
 #include "document.h"
 #include "edit_commands.h"
 #include "find_replace.h"
+#include "launch_options.h"
+#include "main_window.h"
 #include "print_commands.h"
 #include "regini.h"
 #include "rich_edit.h"
@@ -42,9 +42,7 @@ T* Control(const QWidget& window, const char* name) {
 inline QAction* Item(const QWidget& window, const char* name) {
   return Control<QAction>(window, name);
 }
-inline QMenu* Menu(const QWidget& window, const char* name) {
-  return Control<QMenu>(window, name);
-}
+inline QMenu* Menu(const QWidget& window, const char* name) { return Control<QMenu>(window, name); }
 inline QToolButton* Button(const QWidget& window, const char* name) {
   return Control<QToolButton>(window, name);
 }
@@ -89,9 +87,10 @@ class TMainWindowTest : public ::testing::Test, protected TTestServices {
 
   // The store file with the editor's section holding `values` ("\"Name\"=\"value\"" lines).
   void WriteSettings(const QString& values) {
-    WriteStore("Windows Registry Editor Version 5.00\n\n"
-               "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n" +
-               values + "\n");
+    WriteStore(
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n" +
+        values + "\n");
   }
 
   QString StoredValue(const QString& ident) const {

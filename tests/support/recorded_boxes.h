@@ -22,8 +22,7 @@ class TRecordedBoxes : public TMessageBoxes {
 
   void Answer(int modalResult) { FAnswers.push_back(modalResult); }
 
-  int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons,
-                 int = 0) override {
+  int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int = 0) override {
     return Record({msg, type, buttons, false, 0, 0});
   }
   int MessageDlgPos(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int, int x,
