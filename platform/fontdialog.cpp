@@ -16,7 +16,7 @@
 #include <QRawFont>
 #include <QVBoxLayout>
 
-#include "CodePages.h"
+#include "code_pages.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "CodePages.h"
 #include "LexDCTD3.h"
-#include "Utf8.h"
+#include "code_pages.h"
+#include "utf8.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "DictionaryAccess.h"
 
-#include "CodePages.h"
 #include "LexDCTD3.h"
+#include "code_pages.h"
 
 namespace {
 

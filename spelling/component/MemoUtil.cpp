@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "CodePages.h"
-#include "OemText.h"
+#include "code_pages.h"
 #include "messages.h"
 #include "richedit.h"
+#include "text_conversion.h"
 
 std::string ToOemText(const QString& text) {
   std::string oem(static_cast<std::size_t>(text.size()), '\0');

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "CodePages.h"
+#include "code_pages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "ListMode.h"
-#include "OemText.h"
 
 #include <sstream>
 
 #include "spell_fixture.h"
+#include "text_conversion.h"
 
 namespace {
 

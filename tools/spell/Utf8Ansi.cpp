@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "CodePages.h"
-#include "Utf8.h"
+#include "code_pages.h"
+#include "utf8.h"
 
 std::string Utf8ToAnsi(const std::string& Utf8) {
   std::u32string text;

@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "utf8.h"
 
 bool DecodeUtf8(const std::string& Text, std::u32string& Out) {
   Out.clear();

@@ -1,8 +1,8 @@
-#include "OemText.h"
+#include "text_conversion.h"
 
 #include <array>
 
-#include "CodePages.h"
+#include "code_pages.h"
 
 namespace {
 
