@@ -1,30 +1,41 @@
 #include "utf8.h"
 
+std::size_t ReadUtf8(const std::string& Text, std::size_t Pos, char32_t& Ch, TUtf8Rule Rule) {
+  const auto lead = static_cast<unsigned char>(Text[Pos]);
+  const int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
+  if (extra < 0 || Text.size() - Pos <= static_cast<std::size_t>(extra)) return 0;
+  char32_t code = extra == 0 ? lead : (lead & (0x3F >> extra));
+  for (int k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(Text[Pos + static_cast<std::size_t>(k)]);
+    if ((next >> 6) != 0x2) return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  if (Rule == urStrict) {
+    static constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  }
+  Ch = code;
+  return static_cast<std::size_t>(extra) + 1;
+}
+
 bool DecodeUtf8(const std::string& Text, std::u32string& Out) {
   Out.clear();
   bool wellFormed = true;
   for (std::size_t i = 0; i < Text.size();) {
-    const auto b = static_cast<unsigned char>(Text[i]);
-    const int extra = b < 0x80           ? 0
-                      : (b >> 5) == 0x6  ? 1
-                      : (b >> 4) == 0xE  ? 2
-                      : (b >> 3) == 0x1E ? 3
-                                         : -1;
-    bool valid = extra >= 0 && Text.size() - i > static_cast<std::size_t>(extra);
-    char32_t ch = extra <= 0 ? b : (b & (0x3F >> extra));
-    for (int k = 1; valid && k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(Text[i + k]);
-      valid = (c >> 6) == 0x2;
-      ch = (ch << 6) | (c & 0x3F);
-    }
-    if (!valid) {
+    char32_t ch = 0;
+    const std::size_t length = ReadUtf8(Text, i, ch);
+    if (length == 0) {
       Out.push_back(0xFFFD);
       wellFormed = false;
       ++i;
       continue;
     }
     Out.push_back(ch);
-    i += extra + 1;
+    i += length;
   }
   return wellFormed;
 }

@@ -5,7 +5,6 @@
 
 #include "AbsBuff.h"
 #include "LexDCTD3.h"
-#include "Utf8Ansi.h"
 #include "text_conversion.h"
 
 namespace {
