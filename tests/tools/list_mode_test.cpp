@@ -1,9 +1,7 @@
-#include "ListMode.h"
-
 #include <sstream>
 
+#include "ListMode.h"
 #include "spell_fixture.h"
-#include "text_conversion.h"
 
 namespace {
 
