@@ -16,7 +16,7 @@
 #include <QRawFont>
 #include <QVBoxLayout>
 
-#include "CodePages.h"
+#include "code_pages.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ QIcon Swatch(const QColor& color) {
 
 // Selects the first item that starts with the typed text, as the user types.
 void FollowTyping(QLineEdit* edit, QListWidget* list) {
-  QObject::connect(edit, &QLineEdit::textEdited, list, [edit, list](const QString& text) {
+  QObject::connect(edit, &QLineEdit::textEdited, list, [list](const QString& text) {
     for (int i = 0; i < list->count(); ++i) {
       if (list->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
         const QSignalBlocker block(list);

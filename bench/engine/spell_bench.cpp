@@ -20,9 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "CodePages.h"
 #include "LexDCTD3.h"
-#include "Utf8.h"
+#include "text_conversion.h"
 
 namespace {
 
@@ -31,24 +30,6 @@ using TClock = std::chrono::steady_clock;
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// UTF-8 -> OEM bytes, '?' for what code page 437 lacks.
-std::string Utf8ToOem(const std::string& text) {
-  std::u32string decoded;
-  DecodeUtf8(text, decoded);
-  std::string out;
-  for (const char32_t ch : decoded) {
-    const int oem = UnicodeToCp437(ch);
-    out.push_back(oem < 0 ? '?' : static_cast<char>(oem));
-  }
-  return out;
-}
-
-std::string OemToUtf8(const std::string& oem) {
-  std::string out;
-  for (const char c : oem) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return out;
 }
 
 std::vector<std::string> ProseWords(const std::string& oem) {

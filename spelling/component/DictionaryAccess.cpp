@@ -1,7 +1,7 @@
 #include "DictionaryAccess.h"
 
-#include "CodePages.h"
 #include "LexDCTD3.h"
+#include "qstring_conversion.h"
 
 namespace {
 
@@ -12,26 +12,6 @@ QStringList ToTexts(const std::vector<std::string>& words) {
 }
 
 }  // namespace
-
-std::string TextToAnsi(const QString& text) {
-  std::string ansi;
-  ansi.reserve(static_cast<std::size_t>(text.size()));
-  for (const QChar c : text) {
-    const int b = UnicodeToCp1252(c.unicode());
-    ansi += static_cast<char>(b < 0 ? '?' : b);
-  }
-  return ansi;
-}
-
-QString AnsiToText(const std::string& ansi) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(ansi.size()));
-  for (const char c : ansi)
-    text += QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<std::uint8_t>(c))));
-  return text;
-}
-
-QString OemWordToText(const std::string& oem) { return AnsiToText(OemToAnsiWord(oem)); }
 
 QStringList DictionarySuggest(const QString& word, int maxCount) {
   if (!SpellDictionary) return {};

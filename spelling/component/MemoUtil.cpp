@@ -6,25 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "CodePages.h"
-#include "OemText.h"
 #include "messages.h"
+#include "qstring_conversion.h"
 #include "rich_edit.h"
-
-std::string ToOemText(const QString& text) {
-  std::string oem(static_cast<std::size_t>(text.size()), '\0');
-  const QChar* in = text.constData();
-  for (std::size_t i = 0; i < oem.size(); ++i) oem[i] = OemByteOf(in[i].unicode());
-  return oem;
-}
-
-QString FromOemText(const std::string& oem) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(oem.size()));
-  for (const char c : oem)
-    text += QChar(static_cast<char16_t>(Cp437ToUnicode(static_cast<std::uint8_t>(c))));
-  return text;
-}
 
 TCEBuffer::TCEBuffer(TRichEdit* edit, TMessageBoxes& boxes)
     : TPCharBuffer(static_cast<QWidget*>(edit)), FControl(edit) {

@@ -46,11 +46,6 @@ class TCEBuffer : public TPCharBuffer {
   QMetaObject::Connection FChangeWatch;
 };
 
-// The control's text as code page 437 bytes, one per character.
-std::string ToOemText(const QString& text);
-// Code page 437 bytes to text, one character per byte.
-QString FromOemText(const std::string& oem);
-
 // Caret of a plain memo: X = column of the selection start, Y = its line.
 QPoint MemoCaretPos(const QPlainTextEdit* memo);
 // Screen Y of the caret's line in a plain memo, from its font height.

@@ -18,6 +18,7 @@
 #include "WordForm.h"
 #include "application.h"
 #include "messages.h"
+#include "qstring_conversion.h"
 #include "rich_edit.h"
 #include "screen.h"
 

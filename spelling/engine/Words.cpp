@@ -2,48 +2,7 @@
 
 #include <array>
 
-#include "CodePages.h"
-
-namespace {
-
-// Plain letter for the Latin-1 letters that only one of the two code pages holds.
-char32_t PlainLetter(char32_t ch) {
-  static const char32_t kFrom[] = U"ÀÁÂÃÈÊËÌÍÎÏÒÓÔÕØÙÚÛÝàãõøýŠšŽžŸŒœ₧";
-  static const char kTo[] = "AAAAEEEIIIIOOOOOUUUYaaooySsZzYOoP";
-  for (std::size_t i = 0; kFrom[i]; ++i)
-    if (kFrom[i] == ch) return static_cast<unsigned char>(kTo[i]);
-  return ch;
-}
-
-std::uint8_t Convert(std::uint8_t ch, char32_t (*toUnicode)(std::uint8_t),
-                     int (*fromUnicode)(char32_t)) {
-  const char32_t u = toUnicode(ch);
-  int b = fromUnicode(u);
-  if (b < 0) b = fromUnicode(PlainLetter(u));
-  return b < 0 ? '?' : static_cast<std::uint8_t>(b);
-}
-
-template <std::uint8_t (*Map)(std::uint8_t)>
-std::array<std::uint8_t, 256> MakeTable() {
-  std::array<std::uint8_t, 256> table{};
-  for (int b = 0; b < 256; ++b) table[b] = Map(static_cast<std::uint8_t>(b));
-  return table;
-}
-
-std::uint8_t OemToAnsiSlow(std::uint8_t ch) {
-  return Convert(ch, &Cp437ToUnicode, &UnicodeToCp1252);
-}
-std::uint8_t AnsiToOemSlow(std::uint8_t ch) {
-  return Convert(ch, &Cp1252ToUnicode, &UnicodeToCp437);
-}
-
-std::string MapWord(const std::string& Word, std::uint8_t (*map)(std::uint8_t)) {
-  std::string result = CutWord(Word);
-  for (char& c : result) c = static_cast<char>(map(static_cast<std::uint8_t>(c)));
-  return result;
-}
-
-}  // namespace
+#include "text_conversion.h"
 
 std::string CutWord(const std::string& Word) {
   return Word.size() > MaxWordLength ? Word.substr(0, MaxWordLength) : Word;
@@ -83,15 +42,5 @@ bool IsWordChar(char Ch) {
          (b >= 0x80 && b <= 0xA5);
 }
 
-std::uint8_t OemToAnsiChar(std::uint8_t Ch) {
-  static const auto kTable = MakeTable<&OemToAnsiSlow>();
-  return kTable[Ch];
-}
-
-std::uint8_t AnsiToOemChar(std::uint8_t Ch) {
-  static const auto kTable = MakeTable<&AnsiToOemSlow>();
-  return kTable[Ch];
-}
-
-std::string OemToAnsiWord(const std::string& Word) { return MapWord(Word, &OemToAnsiChar); }
-std::string AnsiToOemWord(const std::string& Word) { return MapWord(Word, &AnsiToOemChar); }
+std::string OemToAnsiWord(const std::string& Word) { return OemToAnsi(CutWord(Word)); }
+std::string AnsiToOemWord(const std::string& Word) { return AnsiToOem(CutWord(Word)); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // Word helpers of the spelling engine. A word is a byte string; the engine's
@@ -27,10 +26,6 @@ bool IsWordChar(char Ch);
 
 // Converts up to 50 bytes between the code pages, byte for byte: the result has
 // the length of the (cut) input. A character the target code page lacks becomes
-// its nearest plain form (Ã gives A, ₧ gives P) or '?'.
+// its nearest plain form (Ã gives A, ₧ gives P) or '?' (OemToAnsi, AnsiToOem).
 std::string OemToAnsiWord(const std::string& Word);
 std::string AnsiToOemWord(const std::string& Word);
-
-// One byte converted the same way.
-std::uint8_t OemToAnsiChar(std::uint8_t Ch);
-std::uint8_t AnsiToOemChar(std::uint8_t Ch);

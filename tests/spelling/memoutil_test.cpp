@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include "qstring_conversion.h"
 #include "recorded_boxes.h"
 #include "rich_edit.h"
 

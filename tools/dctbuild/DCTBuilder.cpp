@@ -9,10 +9,10 @@
 #include <set>
 #include <unordered_map>
 
-#include "CodePages.h"
 #include "DCTFile.h"
-#include "Utf8.h"
 #include "Words.h"
+#include "code_pages.h"
+#include "utf8.h"
 
 namespace {
 

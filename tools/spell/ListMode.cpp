@@ -5,8 +5,7 @@
 
 #include "AbsBuff.h"
 #include "LexDCTD3.h"
-#include "OemText.h"
-#include "Utf8Ansi.h"
+#include "text_conversion.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include "LexDCTD3.h"
 #include "ListMode.h"
-#include "Utf8Ansi.h"
+#include "text_conversion.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CodePages.h"
+#include "code_pages.h"
 
 #include <array>
 #include <unordered_map>

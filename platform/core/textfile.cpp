@@ -7,7 +7,7 @@
 #include <QStringEncoder>
 #include <array>
 
-#include "CodePages.h"
+#include "code_pages.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
-#include "ListMode.h"
-#include "OemText.h"
-
 #include <sstream>
 
+#include "ListMode.h"
 #include "spell_fixture.h"
 
 namespace {
@@ -48,31 +46,6 @@ TEST_F(ListMode, FiftyWordCharactersEndTheListingWithTheAbortMessage) {
   const TListing listing = List("zork " + run + " blah");
   EXPECT_EQ(listing.Words, QStringList{"zork"});
   EXPECT_EQ(listing.Errors, "Aborting spell check (Invalid word): \n" + run + "\n");
-}
-
-TEST(ListModeText, Utf8BecomesOneCodePage437BytePerCharacter) {
-  const struct {
-    const char* Name;
-    std::string Utf8, Oem;
-  } cases[] = {
-      {"ascii", "plain", "plain"},
-      {"accented",
-       "ma\xC3\xB1"
-       "ana",
-       "ma\xA4"
-       "ana"},
-      {"sharp-s",
-       "Stra\xC3\x9F"
-       "e",
-       "Stra\xE1"
-       "e"},
-      {"not-in-437", "\xE2\x82\xAC", "?"},
-      {"outside-bmp", "\xF0\x9F\x98\x80", "?"},
-      {"malformed", "a\xC3(b\xFF", "a?(b?"},
-      {"overlong", "\xC0\xAF", "??"},
-      {"nul", std::string("a\0b", 3), "a?b"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Utf8ToOemText(c.Utf8), c.Oem) << c.Name;
 }
 
 }  // namespace

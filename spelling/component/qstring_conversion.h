@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The editor's text (QString, UTF-16) as the spell checker's byte strings, one
+// byte per UTF-16 unit and one unit per byte, as text_conversion.h converts
+// them: OEM (code page 437) for the text buffer and the engine's own words,
+// ANSI (Windows-1252) for the engine's suggestion calls. A character the code
+// page lacks becomes '?'.
+
+// The control's text as code page 437 bytes, one per character.
+std::string ToOemText(const QString& text);
+// Code page 437 bytes to text, one character per byte.
+QString FromOemText(const std::string& oem);
+
+// The ANSI bytes of a text, and back.
+std::string TextToAnsi(const QString& text);
+QString AnsiToText(const std::string& ansi);
+
+// An OEM word as the user sees it (OemToAnsiWord, then Windows-1252).
+QString OemWordToText(const std::string& oem);
