@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "DCTBuilder.h"
-#include "LexDCTD3.h"
-#include "MemoUtil.h"
-#include "Spell32.h"
+#include "dct_builder.h"
+#include "spelling_engine.h"
+#include "memo_buffer.h"
+#include "spell_checker.h"
 #include "application.h"
 #include "ratio_reporter.h"
 #include "recorded_boxes.h"

@@ -6,7 +6,7 @@
 #include <exception>
 #include <iterator>
 
-#include "Spell32.h"
+#include "spell_checker.h"
 #include "messages.h"
 #include "program_files.h"
 #include "rich_edit.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LexDCTD3.h"
+#include "spelling_engine.h"
 
 namespace {
 

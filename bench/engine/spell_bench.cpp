@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "LexDCTD3.h"
+#include "spelling_engine.h"
 #include "text_conversion.h"
 
 namespace {

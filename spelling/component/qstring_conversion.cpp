@@ -3,7 +3,7 @@
 #include <QStringView>
 #include <string_view>
 
-#include "Words.h"
+#include "words.h"
 #include "text_conversion.h"
 
 namespace {

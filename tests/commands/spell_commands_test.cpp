@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "LexDCTD3.h"
-#include "Spell32.h"
+#include "spelling_engine.h"
+#include "spell_checker.h"
 #include "main_window_fixture.h"
 #include "rich_edit.h"
 

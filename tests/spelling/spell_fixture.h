@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "DCTBuilder.h"
-#include "LexDCTD3.h"
-#include "Spell32.h"
-#include "WPSpell.h"
+#include "dct_builder.h"
+#include "spelling_engine.h"
+#include "spell_checker.h"
+#include "wordperfect_dialog.h"
 #include "doubles.h"
 #include "recorded_boxes.h"
 #include "rich_edit.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "DCTBuilder.h"
+#include "dct_builder.h"
 #include "display_settings.h"
 #include "document.h"
 #include "edit_commands.h"

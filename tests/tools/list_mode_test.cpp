@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "ListMode.h"
+#include "list_mode.h"
 #include "spell_fixture.h"
 
 namespace {

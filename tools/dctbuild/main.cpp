@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "DCTBuilder.h"
-#include "HunspellAffixes.h"
+#include "dct_builder.h"
+#include "hunspell_affixes.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 //   kelvo98-spell -l -d FILE.DCT [-u USERLIST] [-x EXCLUSIONS]
 //
 // reads a whole text (UTF-8) instead and prints, one a line, every word the
-// editor's spell check would present (see ListMode.h). A missing or
+// editor's spell check would present (see list_mode.h). A missing or
 // damaged dictionary prints the engine's message on standard error: exit 2.
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "LexDCTD3.h"
-#include "ListMode.h"
+#include "spelling_engine.h"
+#include "list_mode.h"
 #include "text_conversion.h"
 
 namespace {

@@ -1,0 +1,579 @@
+#include "spell_checker.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextStream>
+
+#include "dictionary_access.h"
+#include "spelling_engine.h"
+#include "msword_dialog.h"
+#include "memo_buffer.h"
+#include "wordpro_dialog.h"
+#include "wordperfect_dialog.h"
+#include "word_count_form.h"
+#include "application.h"
+#include "messages.h"
+#include "qstring_conversion.h"
+#include "rich_edit.h"
+#include "screen.h"
+
+namespace {
+
+QString AsciiLower(QString text) {
+  for (QChar& c : text)
+    if (c >= 'A' && c <= 'Z') c = QChar(c.unicode() - 'A' + 'a');
+  return text;
+}
+
+QString Table(const TLanguageTexts& table, TLanguages language) {
+  return QString::fromUtf8(table[language]);
+}
+
+// A message template with one %s.
+QString Format(const TLanguageTexts& table, TLanguages language, const QString& word) {
+  QString text = Table(table, language);
+  const int at = text.indexOf("%s");
+  if (at >= 0) text.replace(at, 2, word);
+  return text;
+}
+
+std::string FilePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The words that pass while the text is scanned, shown in the dialog. A long
+// text passes words far faster than a screen can show them, and painting
+// (and laying out) each one would cost many times the check itself, so the
+// dialog shows the current word once a frame: its labels and edit are
+// written and painted when a frame is due, and always before the check waits
+// for the user or ends, so what it shows then is exactly the last word passed.
+class TProgressDisplay {
+ public:
+  TProgressDisplay(TAbsSpellDialog* dialog, const QString& status)
+      : FDialog(dialog), FStatus(status) {}
+  ~TProgressDisplay() { Flush(); }
+  TProgressDisplay(const TProgressDisplay&) = delete;
+  TProgressDisplay& operator=(const TProgressDisplay&) = delete;
+
+  // A word (OEM) passed; shown at the next frame.
+  void Passed(const std::string& word) {
+    FWord = word;
+    FPending = true;
+  }
+  // Before events are processed during the scan: show and paint if a frame is due.
+  void Pass() {
+    if (!FDialog) return;
+    const bool due = !FFrame.isValid() || FFrame.hasExpired(kFrameMs);
+    if (due) {
+      FFrame.start();
+      Show();
+    }
+    if (due != FDialog->updatesEnabled()) FDialog->setUpdatesEnabled(due);
+  }
+  // The last passed word on show, painting on.
+  void Flush() {
+    if (!FDialog) return;
+    Show();
+    if (!FDialog->updatesEnabled()) FDialog->setUpdatesEnabled(true);
+  }
+
+ private:
+  static constexpr int kFrameMs = 16;
+  void Show() {
+    if (!FPending) return;
+    FPending = false;
+    const QString text = OemWordToText(FWord);
+    FDialog->SetStatusText(FStatus);
+    FDialog->SetBadWord(text);
+    FDialog->SetReplacement(text);
+  }
+
+  QPointer<TAbsSpellDialog> FDialog;
+  const QString FStatus;
+  std::string FWord;
+  bool FPending = false;
+  QElapsedTimer FFrame;
+};
+
+}  // namespace
+
+int IndexOfText(const QStringList& list, const QString& word) {
+  for (int i = 0; i < list.size(); ++i)
+    if (list[i].compare(word, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QString FindFileAnyCase(const QString& folder, const QString& name) {
+  const QString exact = folder + name;
+  if (QFileInfo(exact).isFile()) return exact;
+  if (name.contains('/')) return QString();
+  const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+  for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder + entry;
+  return QString();
+}
+
+TSpellDlg::TSpellDlg(QWidget* owner, const TServices& services)
+    : QObject(owner), FOwner(owner), FServices(services) {
+  FFont = QFont("MS Sans Serif");
+  FFont.setPointSize(8);
+  FFont.setBold(true);
+  SetDialogStyle(dtWordPerfect);
+  SetSuggestions(10);
+}
+
+TSpellDlg::~TSpellDlg() {
+  FreeDictionary();
+  HideDialog();
+}
+
+void TSpellDlg::SetAccentIcons(TAccentSet value) {
+  FAccentIcons = value;
+  if (FDialog) FDialog->ShowAccentIcons(value);
+}
+
+void TSpellDlg::SetDialogStyle(TDialogTypes value) {
+  delete FDialog.data();
+  FDialogStyle = value;
+  switch (value) {
+    case dtWordPerfect:
+      FDialog = new TWPSpellDlg(FOwner, FServices);
+      break;
+    case dtMSWord:
+      FDialog = new TMSSpellDlg(FOwner, FServices);
+      break;
+    case dtWordPro96:
+      FDialog = new TW96SpellDlg(FOwner, FServices);
+      break;
+  }
+  if (!ShowGlyphs) FDialog->RemoveGlyphs();
+  FDialog->setFont(FFont);
+  FDialog->ShowAccentIcons(FAccentIcons);
+  FDialog->SuggestionCount = static_cast<quint8>(FSuggestions);
+}
+
+void TSpellDlg::SetDictionaryType(TLanguages value) {
+  FDictionaryType = value;
+  if (value == lgSpanish) FAccentIcons |= AccentBit(acSpanish);
+}
+
+void TSpellDlg::SetExclusionList(const QString& value) {
+  FExclusionList = value;
+  if (SpellDictionary) SpellDictionary->OpenExclusionList(FilePath(value));
+}
+
+void TSpellDlg::SetHelpContext(int value) {
+  FHelpContext = value;
+  if (FDialog) FDialog->HelpContext = value;
+}
+
+void TSpellDlg::SetLabelLanguage(TLanguages value) {
+  FLabelLanguage = value;
+  if (FDialog) FDialog->SetLanguage(value);
+}
+
+void TSpellDlg::SetSuggestions(int value) {
+  if (value == 0) {
+    FServices.Boxes->MessageDlg("Invlid number of suggestions.", mtInformation, mbOK);
+    value = 1;
+  }
+  FSuggestions = qBound(1, value, 255);
+  if (FDialog) FDialog->SuggestionCount = static_cast<quint8>(FSuggestions);
+}
+
+void TSpellDlg::CancelCheck() {
+  if (FChecking) FCancelled = true;
+}
+
+void TSpellDlg::SetCaption(const QString& text) {
+  if (FDialog) FDialog->setWindowTitle(text);
+}
+
+TCheckResult TSpellDlg::CheckEdit(QWidget* control) {
+  auto* edit = qobject_cast<TRichEdit*>(control);
+  if (edit == nullptr) {
+    FServices.Boxes->MessageDlg("Error : Unknown control.", mtError, mbOK);
+    return crNoCorrection;
+  }
+  if (FChecking) return crStopped;
+  FChecking = true;
+  FCancelled = false;
+  const int selStart = edit->SelStart();
+  const int selLength = edit->SelLength();
+  const bool hideSelection = edit->HideSelection();
+  edit->SetHideSelection(false);
+  const auto restore = [&] {
+    edit->SetSelStart(selStart);
+    edit->SetSelLength(selLength);
+    edit->SetHideSelection(hideSelection);
+    FChecking = false;
+  };
+  try {
+    TCEBuffer buffer(edit, *FServices.Boxes);
+    const TCheckResult result = CheckBuffer(buffer);
+    restore();
+    return result;
+  } catch (...) {
+    SetCursor(Qt::ArrowCursor);
+    HideDialog();
+    restore();
+    throw;
+  }
+}
+
+TCheckResult TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
+  const bool wasModified = buffer.GetModified();
+  buffer.SetModified(false);
+  buffer.SkipTags = SupportHTML;
+  if (!PrepareDictionary()) return crStopped;
+
+  if (!FDialog) SetDialogStyle(FDialogStyle);
+  if (ForceModal && !FDisabledWindows) {
+    // Every other window of the application is blocked while the dialog is up.
+    FDialog->hide();
+    FDialog->setWindowModality(Qt::ApplicationModal);
+    FDisabledWindows = true;
+  }
+  ShowDialog();
+  FDialog->Action = saNone;
+  FDialog->ClearSuggestions();
+
+  const TLanguages l = FLabelLanguage;
+  bool changed = false;
+  bool noCorrections = true;
+  int lastAction = saNone;
+  std::string word;
+  TProgressDisplay progress(FDialog, Table(WordFoundLabels, l));
+  for (;;) {
+    progress.Pass();
+    ProcessMessages();
+    SetCursor(Qt::WaitCursor);
+    if (!FDialog || FCancelled) {
+      HideDialog();
+      lastAction = saClose;
+      break;
+    }
+    if (buffer.GetModified()) {
+      changed = true;
+      buffer.LoadText();
+      buffer.BackToWordStart();
+    } else if (buffer.Stale()) {
+      // Another text came in unmodified (a file opened meanwhile): the scan
+      // goes on in it, not in the old copy.
+      buffer.LoadText();
+      buffer.BackToWordStart();
+    }
+    buffer.GetNextWord(word);
+    if (word.size() > TAbsBuffer::MaxWordLength) word.resize(TAbsBuffer::MaxWordLength);
+
+    if (word.size() > 1 && !buffer.IsNumber && !IsKnownWord(word)) {
+      const QString text = OemWordToText(word);
+      const QString lower = AsciiLower(text);
+      const int change = IndexOfText(ChangeFromList, lower);
+      if (change >= 0) {
+        buffer.SelectWord();
+        buffer.ReplaceWord(ChangeToList[change].toStdString());
+      } else if (IndexOfText(IgnoreAllList, lower) < 0) {
+        progress.Flush();
+        SetCursor(Qt::ArrowCursor);
+        RevealControl(buffer.Edit);
+        buffer.SelectWord();
+        if (FDialog->isHidden()) ShowDialog();
+        if (AutoShift) ShiftDialog(buffer.CaretScreenY());
+        ProcessMessages();
+        FDialog->SetStatusText(Table(NotFoundLabels, l));
+        FDialog->SetBadWord(text);
+        FDialog->SetReplacement(text);
+        ProcessMessages();
+        if (AutoSuggest) FDialog->ShowSuggestions();
+        FDialog->Action = saNone;
+        FDialog->FocusReplacement();
+
+        emit WaitingForUser();
+        bool wasActive = false;
+        while (FDialog && !FCancelled && FDialog->Action == saNone && FDialog->isVisible()) {
+          // Brought to the front whenever the application becomes active; a
+          // raise on every pass would feed the loop its own window events.
+          const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+          if (active && !wasActive) FDialog->raise();
+          wasActive = active;
+          QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        lastAction =
+            FDialog && !FCancelled && FDialog->isVisible() ? FDialog->Action : int(saClose);
+        ActOn(lastAction, buffer, word, changed, noCorrections);
+        if (lastAction == saClose) break;
+      }
+      if (FDialog) FDialog->ClearSuggestions();
+    } else {
+      if (!word.empty()) progress.Passed(word);
+      progress.Pass();
+      ProcessMessages();
+      if (FDialog && FDialog->Action == saClose) {
+        HideDialog();
+        lastAction = saClose;
+        break;
+      }
+      if (word.empty()) break;
+    }
+  }
+
+  progress.Flush();
+  SetCursor(Qt::ArrowCursor);
+  buffer.SetModified(changed || wasModified);
+  SaveUserWords();
+  TCheckResult result = crStopped;
+  QString message;
+  if (lastAction != saClose) {
+    result = noCorrections ? crNoCorrection : crCorrected;
+    message = Table(noCorrections ? NoErrorsMessages : CompletedMessages, l);
+  }
+  if (ReportEachCheck) {
+    if (ShowCompletedDialog && !message.isEmpty())
+      FServices.Boxes->MessageDlg(message, mtInformation, mbOK);
+    HideDialog();
+  }
+  return result;
+}
+
+void TSpellDlg::ActOn(int action, TAbsBuffer& buffer, const std::string& word, bool& changed,
+                      bool& noCorrections) {
+  const QString text = OemWordToText(word);
+  switch (action) {
+    case saReplace:
+    case saReplaceAll: {
+      changed = true;
+      noCorrections = false;
+      const QString replacement = FDialog->GetReplacement();
+      if (AsciiLower(replacement) == AsciiLower(text)) break;
+      if (action == saReplaceAll) {
+        ChangeFromList << AsciiLower(text);
+        ChangeToList << replacement;
+      }
+      buffer.ReplaceWord(replacement.toStdString());
+      FDialog->SetReplacement(QString());
+      break;
+    }
+    case saAdd:
+      if (IsKnownWord(word)) {
+        FServices.Boxes->MessageDlg(Format(AlreadyAddedMessages, FLabelLanguage, text),
+                                    mtInformation, mbOK);
+      } else {
+        const QString prompt = Format(AddWordPrompts, FLabelLanguage, text);
+        if (SpellDictionary && (!ConfirmAdd || FServices.Boxes->MessageDlg(prompt, mtConfirmation,
+                                                                           mbYes | mbNo) == mrYes))
+          SpellDictionary->AddWord(word);
+      }
+      FDialog->FocusReplacement();
+      break;
+    case saSkipAll:
+      IgnoreAllList << AsciiLower(text);
+      break;
+    case saClose:
+      HideDialog();
+      break;
+    default:
+      break;
+  }
+}
+
+void TSpellDlg::SaveUserWords() {
+  if (!SpellDictionary) return;
+  try {
+    SpellDictionary->SaveUserDictionary();
+  } catch (const std::exception& e) {
+    // The old file stays as it was: the engine replaces it only when complete.
+    FServices.Boxes->MessageDlg(QString::fromStdString(e.what()), mtError, mbOK);
+  }
+}
+
+bool TSpellDlg::IsKnownWord(const std::string& oemWord) {
+  if (!SpellDictionary) LoadDictionary();
+  return SpellDictionary && SpellDictionary->IsValidWord(oemWord);
+}
+
+bool TSpellDlg::PrepareDictionary() {
+  if (LoadDictionary()) return true;
+  FServices.Boxes->MessageDlg("Error opening dictionary " + DictionaryPath + DictionaryName,
+                              mtError, mbOK);
+  CloseAll();
+  return false;
+}
+
+bool TSpellDlg::LoadDictionary() {
+  if (DictionaryName.isEmpty())
+    DictionaryName = QString::fromUtf8(LanguageNames[FDictionaryType]).toUpper() + ".DCT";
+  // The folder is not upper-cased: file names are matched by FindFileAnyCase.
+  if (DictionaryPath.compare("APPLICATIONPATH", Qt::CaseInsensitive) == 0)
+    DictionaryPath = ExeFolder();
+  else if (!DictionaryPath.isEmpty() && !DictionaryPath.endsWith('/') &&
+           !DictionaryPath.endsWith('\\'))
+    DictionaryPath += '/';
+  if (!SpellDictionary)
+    SpellDictionary = std::make_unique<TDictionary>([this](const std::string& text) {
+      FServices.Boxes->MessageDlg(QString::fromStdString(text), mtError, mbOK);
+    });
+  QString file = FindFileAnyCase(DictionaryPath, DictionaryName);
+  if (file.isEmpty()) file = DictionaryPath + DictionaryName;
+  if (!SpellDictionary->OpenDictionary(FilePath(file))) {
+    SpellDictionary.reset();
+    return false;
+  }
+  SpellDictionary->OpenUserDictionary(FilePath(UserDictionary));
+  if (!FExclusionList.isEmpty()) SpellDictionary->OpenExclusionList(FilePath(FExclusionList));
+  if (!AutoCorrectList.isEmpty()) LoadAutoCorrectList();
+  return true;
+}
+
+void TSpellDlg::LoadAutoCorrectList() {
+  QString fileName = AutoCorrectList;
+  if (!QFileInfo(fileName).isFile()) fileName = DictionaryPath + AutoCorrectList;
+  QFile file(fileName);
+  if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    FServices.Boxes->MessageDlg(AutoCorrectList + " file not found.", mtError, mbOK);
+    return;
+  }
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QString line = in.readLine().left(255);
+    const int eq = line.indexOf('=');
+    if (eq < 0) continue;
+    const QString left = line.left(eq), right = line.mid(eq + 1);
+    if (left.isEmpty() || right.isEmpty()) continue;
+    ChangeFromList << left;
+    ChangeToList << right;
+  }
+}
+
+void TSpellDlg::CloseAll() {
+  if (FDialog) HideDialog();
+  FreeDictionary();
+}
+
+void TSpellDlg::FreeDictionary() { SpellDictionary.reset(); }
+
+void TSpellDlg::ShowDialog() {
+  const int screenWidth = FServices.Screen ? FServices.Screen->Width() : 0;
+  FDialog->move(screenWidth / 2 - FDialog->width() / 2, FDialog->y());
+  if (AutoShift) ShiftDialog(10);
+  FDialog->show();
+  if (!ShowGlyphs) FDialog->RemoveGlyphs();
+  FDialog->setFont(FFont);
+}
+
+void TSpellDlg::ShiftDialog(int y) {
+  if (y == 0 || !FDialog || !FServices.Screen) return;
+  const int screenHeight = FServices.Screen->Height();
+  const int oldTop = FDialog->y();
+  const int top = screenHeight / 2 < y ? 10 : screenHeight - FDialog->height() - 10;
+  if (top == oldTop) return;
+  FDialog->move(FDialog->x(), top);
+  const QPoint pointer = FServices.Screen->CursorPos();
+  FServices.Screen->SetCursorPos(QPoint(pointer.x(), pointer.y() + top - oldTop));
+}
+
+void TSpellDlg::HideDialog() {
+  if (!FDialog) return;
+  try {
+    if (FDisabledWindows) {
+      FDialog->hide();
+      FDialog->setWindowModality(Qt::NonModal);
+      FDisabledWindows = false;
+    }
+    if (FDialog->isVisible()) FDialog->close();
+  } catch (...) {
+    // Closing the dialog must never stop the caller.
+  }
+}
+
+void TSpellDlg::RevealControl(QWidget* control) {
+  for (QWidget* page = control; page != nullptr; page = page->parentWidget()) {
+    QWidget* parent = page->parentWidget();
+    if (parent == nullptr) break;
+    if (auto* stack = qobject_cast<QStackedWidget*>(parent)) {
+      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+        tabs->setCurrentWidget(page);
+      else
+        stack->setCurrentWidget(page);
+    }
+    if (parent->isVisible()) break;
+  }
+}
+
+TCheckResult TSpellDlg::CheckAllEdits(QWidget* owner, bool showMessage) {
+  TCheckResult result = crNoCorrection;
+  ReportEachCheck = false;
+  for (TRichEdit* edit : owner->findChildren<TRichEdit*>()) {
+    const TCheckResult one = CheckEdit(edit);
+    if (one == crStopped) {
+      result = crStopped;
+      break;
+    }
+    if (one == crCorrected) result = crCorrected;
+  }
+  ReportEachCheck = true;
+  HideDialog();
+  FreeDictionary();
+  if (showMessage && result != crStopped)
+    FServices.Boxes->MessageDlg(
+        Table(result == crNoCorrection ? NoErrorsMessages : CompletedMessages, FLabelLanguage), mtInformation,
+        mbOK);
+  return result;
+}
+
+void TSpellDlg::CountEditWords(QWidget* control, int& words, int& unique) {
+  words = unique = 0;
+  auto* edit = qobject_cast<TRichEdit*>(control);
+  if (edit == nullptr) {
+    FServices.Boxes->MessageDlg("Error : Unknown control.", mtError, mbOK);
+    return;
+  }
+  if (!FWordForm) FWordForm = new TWordForm(FOwner);
+  TCEBuffer buffer(edit, *FServices.Boxes);
+  buffer.CountWords(words, unique, *FWordForm);
+}
+
+void TSpellDlg::CheckTypedWord(QWidget* control, bool autoCorrect, int key) {
+  auto* edit = qobject_cast<TRichEdit*>(control);
+  if (edit == nullptr || (key != 13 && key != 32)) return;
+  // GetWordBeforeCaret: the run of word characters that ends at the caret.
+  const int end = edit->SelStart();
+  const QString text = edit->GetTextBuf();
+  int start = end;
+  while (start > 0 && InWordChars(ToOemText(text.mid(start - 1, 1))[0])) --start;
+  const QString typed = text.mid(start, end - start);
+  if (typed.isEmpty()) return;
+  if (autoCorrect) {
+    const int change = IndexOfText(ChangeFromList, typed);
+    if (change >= 0) {
+      edit->SetSelStart(start);
+      edit->SetSelLength(end - start);
+      edit->SetSelText(ChangeToList[change]);
+      return;
+    }
+  } else if (IsKnownWord(ToOemText(typed))) {
+    return;
+  }
+  WordTyped(typed);
+}
+
+void TSpellDlg::ProcessMessages() {
+  if (FServices.Application)
+    FServices.Application->ProcessMessages();
+  else
+    QCoreApplication::processEvents();
+}
+
+void TSpellDlg::SetCursor(Qt::CursorShape shape) {
+  if (FServices.Screen) FServices.Screen->SetCursor(shape);
+}
+
+QString TSpellDlg::ExeFolder() const {
+  const QString exe = FServices.Application ? FServices.Application->ExeName() : QString();
+  const QString folder =
+      exe.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(exe).absolutePath();
+  return folder.endsWith('/') ? folder : folder + '/';
+}

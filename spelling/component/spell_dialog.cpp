@@ -1,0 +1,180 @@
+#include "spell_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "text_buffer.h"
+#include "dictionary_access.h"
+#include "messages.h"
+#include "screen.h"
+
+QFont SpellFormFont(int pixels, bool bold) {
+  // The dialogs' places are measured for a narrow sans serif; where the
+  // design's face is missing, Arial's metrics (Liberation Sans) keep the
+  // labels inside their places, which a wide fallback face would overrun.
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                    QStringLiteral("Liberation Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+TAbsSpellDialog::TAbsSpellDialog(QWidget* owner, const TServices& services)
+    : QDialog(owner), FServices(services) {
+  setModal(false);
+}
+
+void TAbsSpellDialog::SetLanguage(TLanguages value) {
+  Language = value;
+  ApplyLabels();
+}
+
+void TAbsSpellDialog::RemoveGlyphs() {
+  for (QPushButton* button : findChildren<QPushButton*>())
+    if (!button->icon().isNull()) button->setIcon(QIcon());
+}
+
+void TAbsSpellDialog::SetStatusText(const QString& text) { lblFound->setText(text); }
+
+void TAbsSpellDialog::SetReplacement(const QString& text) { edtWord->setText(text); }
+
+QString TAbsSpellDialog::GetReplacement() const { return edtWord->text(); }
+
+void TAbsSpellDialog::FocusReplacement() {
+  btnReplace->setFocus();
+  edtWord->setFocus();
+}
+
+void TAbsSpellDialog::ApplyLabels() {
+  if (Language != lgEnglish) setWindowTitle(QString::fromUtf8(DialogCaptions[Language]));
+}
+
+void TAbsSpellDialog::EnableSkipButtons() {
+  btnSkip->setEnabled(true);
+  btnSkipAll->setEnabled(true);
+}
+
+void TAbsSpellDialog::DisableSkipButtons() {
+  btnSkip->setEnabled(false);
+  btnSkipAll->setEnabled(false);
+}
+
+void TAbsSpellDialog::ClearSuggestions() { lstSuggest->clear(); }
+
+void TAbsSpellDialog::ShowSuggestions() {
+  TScreen* screen = FServices.Screen;
+  const Qt::CursorShape saved = screen ? screen->Cursor() : Qt::ArrowCursor;
+  if (screen) screen->SetCursor(Qt::WaitCursor);
+  QCoreApplication::processEvents();
+  Guarded([this] {
+    const QStringList list = DictionarySuggest(edtWord->text(), SuggestionCount);
+    lstSuggest->clear();
+    lstSuggest->addItems(list);
+  });
+  if (lstSuggest->count() > 0) edtWord->setText(lstSuggest->item(0)->text());
+  btnReplace->setFocus();
+  if (screen) screen->SetCursor(saved);
+}
+
+void TAbsSpellDialog::lstSuggestChange() {
+  if (QListWidgetItem* item = lstSuggest->currentItem()) edtWord->setText(item->text());
+}
+
+void TAbsSpellDialog::lstSuggestDblClick() {
+  lstSuggestChange();
+  btnReplaceClick();
+}
+
+void TAbsSpellDialog::AccentClick(QObject* sender) {
+  auto* button = qobject_cast<QToolButton*>(sender);
+  if (button == nullptr || button->parent() != pnlIcons) return;
+  edtWord->insert(button->text().left(1));
+}
+
+void TAbsSpellDialog::QuickSuggest(QKeyEvent* event) {
+  if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return;
+  if (!WordChars[static_cast<unsigned>(VirtualKeyCode(event)) % 256]) return;
+  lstSuggest->clear();
+  if (!edtWord->text().isEmpty())
+    Guarded(
+        [this] { lstSuggest->addItems(DictionaryCompleteWord(edtWord->text(), SuggestionCount)); });
+}
+
+void TAbsSpellDialog::closeEvent(QCloseEvent* event) {
+  // The window frame closes by hiding, which the checker's wait takes as Close.
+  event->accept();
+  hide();
+}
+
+QLabel* TAbsSpellDialog::MakeLabel(QWidget* parent, const QString& text, const QRect& place,
+                                   Qt::Alignment align) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(place);
+  label->setAlignment(align);
+  return label;
+}
+
+QPushButton* TAbsSpellDialog::MakeButton(QWidget* parent, const QString& text, const QRect& place,
+                                         void (TAbsSpellDialog::*handler)(), int picture) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(place);
+  button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(picture)));
+  if (handler) connect(button, &QPushButton::clicked, this, handler);
+  return button;
+}
+
+void TAbsSpellDialog::MakeWordControls(QWidget* parent, const QRect& word, const QRect& list,
+                                       int itemHeight, const QRect& panel,
+                                       const std::array<int, 7>& accentLefts,
+                                       const QSize& accentSize) {
+  edtWord = new TEnterEdit(parent);
+  edtWord->setGeometry(word);
+  connect(edtWord, &TEnterEdit::KeyUp, this, &TAbsSpellDialog::QuickSuggest);
+
+  lstSuggest = new TNewListBox(parent);
+  lstSuggest->setGeometry(list);
+  lstSuggest->setUniformItemSizes(true);
+  lstSuggest->setStyleSheet(QString("QListWidget::item { height: %1px; }").arg(itemHeight));
+  connect(lstSuggest, &TNewListBox::OnChange, this, &TAbsSpellDialog::lstSuggestChange);
+  connect(lstSuggest, &TNewListBox::DblClick, this, &TAbsSpellDialog::lstSuggestDblClick);
+
+  pnlIcons = new QFrame(parent);
+  pnlIcons->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  pnlIcons->setLineWidth(2);
+  pnlIcons->setGeometry(panel);
+  static const char* const accents[] = {"á", "é", "í", "ó", "ú", "ñ", "Ñ"};
+  QToolButton** buttons[] = {&btnA, &btnE, &btnI, &btnO, &btnU, &btnN, &btnN2};
+  for (int i = 0; i < 7; ++i) {
+    auto* button = new QToolButton(pnlIcons);
+    button->setText(QString::fromUtf8(accents[i]));
+    button->setGeometry(QRect(QPoint(accentLefts[i], 2), accentSize));
+    button->setFocusPolicy(Qt::NoFocus);  // a speed button leaves the focus where it is
+    connect(button, &QToolButton::clicked, this, [this, button] { AccentClick(button); });
+    *buttons[i] = button;
+  }
+}
+
+void TAbsSpellDialog::PlaceListBelowPanel(TAccentSet accents, QLabel* lblSuggestions,
+                                          int listHeight, int labelDesignTop) {
+  lstSuggest->setGeometry(lstSuggest->x(), pnlIcons->y() + 1, lstSuggest->width(), listHeight);
+  pnlIcons->hide();
+  // The label follows the panel from its design place, so writing the
+  // accents again never moves it further.
+  int labelTop = labelDesignTop;
+  if (accents & AccentBit(acSpanish)) {
+    pnlIcons->show();
+    const int h = pnlIcons->height();
+    lstSuggest->setGeometry(lstSuggest->x(), lstSuggest->y() + h, lstSuggest->width(),
+                            lstSuggest->height() - h);
+    labelTop += h;
+  }
+  lblSuggestions->move(lblSuggestions->x(), labelTop);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+#include "spell_dialog.h"
+
+// The WordPerfect style (the editor's): a bordered dialog captioned
+// "Spell Checker" with a column of six buttons.
+class TWPSpellDlg : public TAbsSpellDialog {
+  Q_OBJECT
+
+ public:
+  TWPSpellDlg(QWidget* owner, const TServices& services);
+
+  void SetBadWord(const QString& text) override { lblNotFound->setText(text); }
+  void ApplyLabels() override;
+  void ShowAccentIcons(TAccentSet accents) override;
+
+  void lstSuggestClick() { lstSuggestChange(); }
+  void lstSuggestEnter() { lstSuggestChange(); }
+
+  QLabel *lblNotFound = nullptr, *lblReplace = nullptr, *lblSuggestions = nullptr;
+};

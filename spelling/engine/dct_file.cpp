@@ -1,0 +1,124 @@
+#include "dct_file.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine_errors.h"
+#include "words.h"
+
+const std::array<char, DCTSignatureSize> DCTSignature = {
+    'K', 'e', 'l', 'v', 'o', '9', '8', ' ', 'l', 'e', 't', 't', 'e', 'r', '-', 't', 'r',
+    'e', 'e', ' ', 'd', 'i', 'c', 't', 'i', 'o', 'n', 'a', 'r', 'y', ',', ' ', 'f', 'o',
+    'r', 'm', 'a', 't', ' ', '1', '.', '0', '1', 0,   0,   0,   0,   0,   0,   0};
+
+namespace {
+
+std::string SystemError(const std::string& what, const std::string& path) {
+  return what + " " + path + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+TDCTFile::TDCTFile(const std::string& FileName) : FileName(FileName) {
+  std::error_code ec;
+  if (!std::filesystem::exists(FileName, ec))
+    throw TEFOpenError("Dictionary not found : " + FileName);
+
+  FHandle = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (FHandle < 0) throw TEInOutError(SystemError("Cannot open", FileName));
+  try {
+    struct stat info {};
+    if (::fstat(FHandle, &info) != 0) throw TEInOutError(SystemError("Cannot read", FileName));
+    if (!S_ISREG(info.st_mode)) throw TEInOutError("Not a file: " + FileName);
+    const ssize_t got = ::pread(FHandle, Header.data(), Header.size(), 0);
+    if (got < 0) throw TEInOutError(SystemError("Cannot read", FileName));
+    if (static_cast<std::size_t>(got) < Header.size())
+      throw TEInOutError("Read beyond end of file: " + FileName);
+    if (!CheckHeader()) throw TEDictionaryCorrupt();
+
+    FNodeBytes = static_cast<std::uint64_t>(info.st_size) - DCTHeaderSize;
+    FNodeCount = static_cast<std::uint32_t>(std::min<std::uint64_t>(FNodeBytes / 4, MaxNodeCount));
+    if (FNodeBytes > 0) {
+      // The map covers whole pages from 0; the node area starts at offset 83 inside it.
+      FMapSize = static_cast<std::size_t>(info.st_size);
+      void* map = ::mmap(nullptr, FMapSize, PROT_READ, MAP_PRIVATE, FHandle, 0);
+      if (map == MAP_FAILED) throw TEInOutError(SystemError("Cannot read", FileName));
+      FMap = static_cast<const std::uint8_t*>(map);
+    }
+    ReadBlock(0);
+  } catch (...) {
+    CloseFile();
+    throw;
+  }
+}
+
+TDCTFile::~TDCTFile() { CloseFile(); }
+
+void TDCTFile::CloseFile() {
+  if (FMap) ::munmap(const_cast<std::uint8_t*>(FMap), FMapSize);
+  FMap = nullptr;
+  FMapSize = 0;
+  if (FHandle >= 0) ::close(FHandle);
+  FHandle = -1;
+}
+
+bool TDCTFile::CheckHeader() const {
+  return std::equal(DCTSignature.begin(), DCTSignature.end(),
+                    reinterpret_cast<const char*>(Header.data()) + DCTSignatureOffset);
+}
+
+void TDCTFile::ReadBlock(std::int32_t Block) {
+  BlockNo = Block;
+  BlockBuffer = ShortBlock.data();
+  if (Block < 0) return;
+  const std::uint64_t start = static_cast<std::uint64_t>(Block) * DCTBlockSize;
+  if (start >= FNodeBytes) return;
+  if (FNodeBytes - start >= DCTBlockSize) {
+    BlockBuffer = FMap + DCTHeaderSize + start;
+    return;
+  }
+  // The last block is short: its bytes are copied, the rest keeps older bytes
+  // that no node number inside the file refers to.
+  std::memcpy(ShortBlock.data(), FMap + DCTHeaderSize + start, FNodeBytes - start);
+}
+
+TDCTNode TDCTFile::ReadNode(std::uint32_t Index) {
+  if (Index == 0 || Index > FNodeCount) throw TEDictionaryCorrupt();
+  std::uint32_t block = Index / DCTNodesPerBlock;
+  std::uint32_t slot = Index % DCTNodesPerBlock;
+  if (slot == 0) {
+    --block;
+    slot = DCTNodesPerBlock;
+  }
+  if (static_cast<std::int16_t>(block) != static_cast<std::int16_t>(BlockNo))
+    ReadBlock(static_cast<std::int32_t>(block));
+  const std::uint8_t* p = BlockBuffer + 4 * (slot - 1);
+  return static_cast<TDCTNode>(p[0]) | static_cast<TDCTNode>(p[1]) << 8 |
+         static_cast<TDCTNode>(p[2]) << 16 | static_cast<TDCTNode>(p[3]) << 24;
+}
+
+TDCTNode TDCTFile::FindInList(std::uint32_t Index, char Ch) {
+  TDCTNode node = ReadNode(Index);
+  while (NodeChar(node) != Ch && !IsLastSibling(node)) node = ReadNode(++Index);
+  return node;
+}
+
+bool TDCTFile::ContainsWord(const std::string& Word) {
+  const std::size_t length = std::min(Word.size(), MaxWordLength);
+  if (length == 0) return false;
+  std::uint32_t index = 1;
+  for (std::size_t i = 0;; ++i) {
+    const TDCTNode node = FindInList(index, Word[i]);
+    if (NodeChar(node) != Word[i]) return false;
+    if (i + 1 == length) return IsEndOfWord(node);
+    index = ChildIndex(node);
+    if (index == 0) return false;
+  }
+}

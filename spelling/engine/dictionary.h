@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "linked_list.h"
+#include "dct_file.h"
+#include "word_lists.h"
+
+// The dictionary service: open .DCT files, the user's own words and an optional
+// exclusion list. Only one TDictionary may exist in a process at a time.
+//
+// Encodings: every word passed in or out is a byte string of which the first 50
+// bytes are used. IsValidWord, AddWord and the word files are in the OEM code page
+// (code page 437); Suggest and CompleteWord take and return ANSI (Windows-1252)
+// words, as the dialogs show them.
+//
+// Errors: file operations raise the exceptions of EngineErrors.h; nothing else is
+// thrown except std::bad_alloc.
+class TDictionary {
+ public:
+  // Shows an error message box with one OK button; the text may contain a CR (13).
+  using TErrorBox = std::function<void(const std::string& Text)>;
+
+  // With a TDictionary already alive: shows "Programmer Error. Only one dictionary"
+  // CR "object can be initialized at once." through ShowError (when set) and throws
+  // TEDictionaryInUse.
+  explicit TDictionary(TErrorBox ShowError = nullptr);
+  // CloseDictionaries, then frees the single-instance slot. A failing save of the
+  // user words is swallowed here; call CloseDictionaries first to see it.
+  ~TDictionary();
+  TDictionary(const TDictionary&) = delete;
+  TDictionary& operator=(const TDictionary&) = delete;
+
+  // Opens a .DCT file (full path) and appends it to the files asked by lookups.
+  // True when a file of that name is open afterwards (one of the same file name,
+  // folder and letter case ignored, counts), false when the file does not exist.
+  // Throws TEDictionaryCorrupt and TEInOutError.
+  bool OpenDictionary(const std::string& FileName);
+  bool IsDictionaryOpen(const std::string& FileName) const;
+
+  // Loads the user words from FileName (a bare name is taken from the folder of
+  // the first open .DCT file). True when the file existed and was read; false
+  // leaves the words as they were. The file becomes the target of SaveUserDictionary.
+  bool OpenUserDictionary(const std::string& FileName);
+  // Writes the user words (sorted, CR LF) to the user dictionary file, first
+  // merging in the lines of that file when its size changed since it was opened.
+  // Throws TEFOpenError (file vanished), TEInOutError, TEFCreateError.
+  void SaveUserDictionary();
+  // Loads the exclusion list (words always reported) from FileName, else from the
+  // first dictionary's folder; replaces any earlier list. False when neither exists.
+  bool OpenExclusionList(const std::string& FileName);
+
+  // Word (OEM): not excluded, and a user word or stored in a .DCT file. ASCII
+  // letters are lowercased and a trailing "'s" is removed first.
+  bool IsValidWord(const std::string& Word);
+  // Adds a word (OEM) that is not valid to the user words, lowercased in ASCII.
+  // True when it was added.
+  bool AddWord(const std::string& Word);
+  // Saves modified user words and closes every .DCT file.
+  void CloseDictionaries();
+
+  // Replacements for a misspelled word (ANSI): two-word splits of correct words,
+  // then similar-sounding dictionary and user words ranked by similarity; at
+  // most MaxCount entries, ANSI, in the letter case of Word.
+  std::vector<std::string> Suggest(const std::string& Word, std::uint16_t MaxCount);
+  // Words of the first .DCT file that begin with Prefix (ANSI) and are longer
+  // than it, in stored order, at most MaxCount, in the letter case of Prefix.
+  std::vector<std::string> CompleteWord(const std::string& Prefix, std::uint16_t MaxCount);
+
+  // Steps of Suggest and CompleteWord. SplitSuggestions takes a lowercased OEM word.
+  std::vector<std::string> SplitSuggestions(const std::string& Word, std::uint16_t MaxCount);
+  static void FinishSuggestionList(std::vector<std::string>& List, const std::string& Model);
+  // S in the letter case of Model (both ANSI): all capitals when Model's second
+  // character (or its only one) is no small letter, else lower case with the
+  // first letter a capital when Model's is.
+  static std::string MatchCase(const std::string& S, const std::string& Model);
+
+  TLinkedList DCTFiles;  // TDCTFile nodes, in the order opened
+  std::string UserDictFileName;
+  TSortedWordList UserWords;
+  std::optional<std::vector<std::string>> ExcludedWords;
+  std::uintmax_t UserDictSize = 0;
+  bool UserWordsModified = false;
+
+ private:
+  std::string FirstDictionaryFolder() const;
+  bool IsExcluded(const std::string& Word) const;
+};
+
+// The process-wide dictionary service; null when there is none. The spell
+// checker creates it on first need and resets it when done.
+extern std::unique_ptr<TDictionary> SpellDictionary;

@@ -1,0 +1,108 @@
+#include "word_lists.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine_errors.h"
+
+namespace {
+
+const std::array<std::uint8_t, 256>& FoldTable() {
+  static const std::array<std::uint8_t, 256> table = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[b] = static_cast<std::uint8_t>(b);
+    for (int b = 'A'; b <= 'Z'; ++b) t[b] = static_cast<std::uint8_t>(b - 'A' + 'a');
+    // Capital -> small letter, code page 437.
+    static const std::uint8_t kPairs[][2] = {{0x80, 0x87}, {0x8E, 0x84}, {0x8F, 0x86},
+                                             {0x90, 0x82}, {0x92, 0x91}, {0x99, 0x94},
+                                             {0x9A, 0x81}, {0xA5, 0xA4}};
+    for (const auto& p : kPairs) t[p[0]] = p[1];
+    return t;
+  }();
+  return table;
+}
+
+bool LessText(const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }
+
+}  // namespace
+
+int CompareText(const std::string& A, const std::string& B) {
+  const auto& fold = FoldTable();
+  const std::size_t n = std::min(A.size(), B.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int a = fold[static_cast<std::uint8_t>(A[i])];
+    const int b = fold[static_cast<std::uint8_t>(B[i])];
+    if (a != b) return a - b;
+  }
+  return A.size() < B.size() ? -1 : (A.size() > B.size() ? 1 : 0);
+}
+
+std::vector<std::string> ReadWordLines(const std::string& FileName) {
+  std::ifstream in(FileName, std::ios::binary);
+  if (!in) throw TEFOpenError("Cannot open file " + FileName + ": " + std::strerror(errno));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw TEInOutError("Cannot read file " + FileName);
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string::npos) text.resize(nul);
+
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+  return lines;
+}
+
+void WriteWordLines(const std::string& FileName, const std::vector<std::string>& Words) {
+  const std::string temporary = FileName + ".~tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) throw TEFCreateError("Cannot create file " + FileName + ": " + std::strerror(errno));
+    for (const std::string& word : Words) out << word << "\r\n";
+    out.flush();
+    if (!out) {
+      std::remove(temporary.c_str());
+      throw TEFCreateError("Cannot write file " + FileName);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, FileName, ec);
+  if (ec) {
+    std::remove(temporary.c_str());
+    throw TEFCreateError("Cannot create file " + FileName + ": " + ec.message());
+  }
+}
+
+bool TSortedWordList::Add(const std::string& Word) {
+  const auto it = std::lower_bound(FWords.begin(), FWords.end(), Word, &LessText);
+  if (it != FWords.end() && CompareText(*it, Word) == 0) return false;
+  FWords.insert(it, Word);
+  return true;
+}
+
+bool TSortedWordList::Contains(const std::string& Word) const {
+  return std::binary_search(FWords.begin(), FWords.end(), Word, &LessText);
+}
+
+void TSortedWordList::Assign(const std::vector<std::string>& Words) {
+  FWords = Words;
+  std::stable_sort(FWords.begin(), FWords.end(), &LessText);
+  FWords.erase(std::unique(FWords.begin(), FWords.end(),
+                           [](const std::string& a, const std::string& b) {
+                             return CompareText(a, b) == 0;
+                           }),
+               FWords.end());
+}

@@ -1,0 +1,210 @@
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "msword_dialog.h"
+#include "wordpro_dialog.h"
+#include "spell_fixture.h"
+
+namespace {
+
+using SpellDialog = TSpellTest;
+
+QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+// The dialog shown and active, as during a check.
+TAbsSpellDialog& Shown(TSpellDlg& spell) {
+  TAbsSpellDialog& d = *spell.Dialog();
+  d.show();
+  d.activateWindow();
+  QApplication::setActiveWindow(&d);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+  return d;
+}
+
+TEST_F(SpellDialog, EditorConfigurationHasTheEnglishWordPerfectLayout) {
+  auto* d = qobject_cast<TWPSpellDlg*>(Spell->Dialog());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->windowTitle(), "Spell Checker");
+  EXPECT_EQ(d->size(), QSize(507, 276));
+  QStringList captions;
+  for (QPushButton* b :
+       {d->btnReplace, d->btnAdd, d->btnSkip, d->btnSkipAll, d->btnSuggest, d->btnClose})
+    captions << b->text();
+  EXPECT_EQ(captions,
+            QStringList({"&Replace", "&Add", "Skip &Once", "Skip &Always", "&Suggest", "Close"}));
+  EXPECT_EQ(d->btnReplace->geometry(), QRect(374, 30, 120, 32));
+  EXPECT_EQ(d->btnClose->geometry(), QRect(374, 226, 120, 32));
+  EXPECT_EQ(d->edtWord->geometry(), QRect(146, 32, 218, 24));
+  // No accent panel: the list spans from 60 to 221.
+  EXPECT_TRUE(d->pnlIcons->isHidden());
+  EXPECT_EQ(d->lstSuggest->geometry(), QRect(146, 60, 218, 161));
+}
+
+TEST_F(SpellDialog, SpanishAccentsMakeRoomForThePanelOnceHoweverOftenWritten) {
+  auto* d = qobject_cast<TWPSpellDlg*>(Spell->Dialog());
+  Spell->SetDictionaryType(lgSpanish);
+  EXPECT_TRUE(d->pnlIcons->isHidden()) << "the field only, until the accents are written";
+  for (int i = 0; i < 2; ++i) {
+    Spell->SetAccentIcons(AccentBit(acSpanish));
+    EXPECT_FALSE(d->pnlIcons->isHidden());
+    EXPECT_EQ(d->lstSuggest->geometry(), QRect(146, 88, 218, 133));
+    EXPECT_EQ(d->lblSuggestions->y(), 117);
+  }
+  Spell->SetAccentIcons(0);
+  EXPECT_EQ(d->lblSuggestions->y(), 89);
+  EXPECT_EQ(d->btnN->text(), QString::fromUtf8("ñ"));
+  EXPECT_EQ(d->btnN2->text(), QString::fromUtf8("Ñ"));
+}
+
+TEST_F(SpellDialog, LabelsFollowTheLanguageInEveryStyle) {
+  const struct {
+    TDialogTypes Style;
+    TLanguages Language;
+    QString Caption, Skip, SkipAll, Add, Close;
+  } cases[] = {
+      {dtWordPerfect, lgEnglish, "Kelvo98 Spell Checker", "Skip &Once", "Skip &Always", "&Add",
+       "Close"},
+      {dtWordPerfect, lgBritish, "Spell Checker", "Skip &Once", "Skip &Always", "&Add", "Close"},
+      {dtWordPerfect, lgFrench, "Vérification de l'orthographe", "&Ignorer", "Ignorer toujours",
+       "&Ahouter", "Annuler"},
+      {dtMSWord, lgEnglish, "Kelvo98 Spell Checker", "&Ignore", "I&gnore All", "&Add", "Cancel"},
+      {dtMSWord, lgBritish, "Spell Checker", "Skip &Once", "Skip &Always", "&Add", "Cancel"},
+      {dtMSWord, lgFrench, "Vérification de l'orthographe", "&Ignorer", "I&gnorer toujours",
+       "&Ajouter", "Annnuler"},
+      {dtWordPro96, lgGerman, "Rechtschreibprüfung", "Ü&berspringe", "Immer Übe&rspringe",
+       "&Einfügen", "&Schließen"},
+  };
+  for (const auto& c : cases) {
+    Spell->SetDialogStyle(c.Style);
+    Spell->SetCaption("Kelvo98 Spell Checker");
+    Spell->SetLabelLanguage(c.Language);
+    TAbsSpellDialog* d = Spell->Dialog();
+    const std::string name = std::to_string(c.Style) + "/" + std::to_string(c.Language);
+    EXPECT_EQ(d->windowTitle(), c.Caption) << name;
+    EXPECT_EQ(d->btnSkip->text(), c.Skip) << name;
+    EXPECT_EQ(d->btnSkipAll->text(), c.SkipAll) << name;
+    EXPECT_EQ(d->btnAdd->text(), c.Add) << name;
+    EXPECT_EQ(d->btnClose->text(), c.Close) << name;
+  }
+}
+
+TEST_F(SpellDialog, RemoveGlyphsTakesThePicturesOffEveryButton) {
+  Spell->ShowGlyphs = true;
+  Spell->SetDialogStyle(dtMSWord);
+  TAbsSpellDialog* d = Spell->Dialog();
+  EXPECT_FALSE(d->btnReplace->icon().isNull());
+  d->RemoveGlyphs();
+  for (QPushButton* b : d->findChildren<QPushButton*>()) EXPECT_TRUE(b->icon().isNull());
+}
+
+TEST_F(SpellDialog, AccentButtonsReplaceTheSelectionOrInsertAtTheCaret) {
+  Spell->SetAccentIcons(AccentBit(acSpanish));
+  TAbsSpellDialog& d = Shown(*Spell);
+  d.edtWord->setText("manana");
+  d.edtWord->setSelection(2, 1);
+  QTest::mouseClick(d.btnN, Qt::LeftButton);
+  EXPECT_EQ(d.edtWord->text(), QString::fromUtf8("mañana"));
+  d.edtWord->setText("manana");
+  d.edtWord->setCursorPosition(2);
+  QTest::mouseClick(d.btnN, Qt::LeftButton);
+  EXPECT_EQ(d.edtWord->text(), QString::fromUtf8("mañnana"));
+}
+
+TEST_F(SpellDialog, TypingALetterCompletesTheWordButBackspaceAndShiftDoNot) {
+  ASSERT_TRUE(Spell->LoadDictionary());
+  TAbsSpellDialog& d = Shown(*Spell);
+  d.edtWord->setFocus();
+  QTest::keyClicks(d.edtWord, "hel");
+  EXPECT_EQ(Items(d.lstSuggest), QStringList({"hello", "help"}));
+  d.lstSuggest->clear();
+  d.lstSuggest->addItem("untouched");
+  QTest::keyClick(d.edtWord, Qt::Key_Backspace);
+  EXPECT_EQ(Items(d.lstSuggest), QStringList{"untouched"});
+  QTest::keyClick(d.edtWord, Qt::Key_L, Qt::ShiftModifier);
+  EXPECT_EQ(Items(d.lstSuggest), QStringList{"untouched"});
+  d.edtWord->clear();
+  QTest::keyClick(d.edtWord, Qt::Key_Right);  // code 0x27, an apostrophe: it qualifies
+  EXPECT_TRUE(Items(d.lstSuggest).isEmpty());
+}
+
+TEST_F(SpellDialog, EnterInTheWordMovesOnAndEnterOnReplaceAfterSuggestReplaces) {
+  ASSERT_TRUE(Spell->LoadDictionary());
+  TAbsSpellDialog& d = Shown(*Spell);
+  d.edtWord->setText("helo");
+  d.edtWord->setFocus();
+  QTest::keyClick(d.edtWord, Qt::Key_Return);
+  EXPECT_EQ(d.Action, saNone);
+  EXPECT_EQ(QApplication::focusWidget(), d.lstSuggest);
+  d.ShowSuggestions();
+  EXPECT_EQ(QApplication::focusWidget(), d.btnReplace);
+  EXPECT_EQ(d.edtWord->text(), "hello");
+  QTest::keyClick(d.btnReplace, Qt::Key_Return);
+  EXPECT_EQ(d.Action, saReplace);
+}
+
+TEST_F(SpellDialog, EscPressesCloseInEveryStyle) {
+  for (TDialogTypes style : {dtWordPerfect, dtMSWord, dtWordPro96}) {
+    Spell->SetDialogStyle(style);
+    TAbsSpellDialog& d = Shown(*Spell);
+    d.edtWord->setFocus();
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_EQ(d.Action, saClose) << style;
+    EXPECT_TRUE(d.isVisible()) << "the checker hides it";
+  }
+}
+
+TEST_F(SpellDialog, CtrlUpAndCtrlDownChangeTheCaseOfTheReplacement) {
+  TEnterEdit edit;
+  edit.setText("mIxed word");
+  QTest::keyClick(&edit, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "MIXED WORD");
+  QTest::keyClick(&edit, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "Mixed word");
+  edit.clear();
+  QTest::keyClick(&edit, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "");
+}
+
+TEST_F(SpellDialog, ClickingASuggestionCopiesItAndDoubleClickReplaces) {
+  TAbsSpellDialog& d = Shown(*Spell);
+  d.lstSuggest->addItems({"one", "two"});
+  const QRect second = d.lstSuggest->visualItemRect(d.lstSuggest->item(1));
+  QTest::mouseClick(d.lstSuggest->viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(d.edtWord->text(), "two");
+  d.edtWord->setText("typed");
+  QTest::mouseClick(d.lstSuggest->viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(d.edtWord->text(), "two") << "a second click on the selected item fires too";
+  EXPECT_EQ(d.Action, saNone);
+
+  d.lstSuggest->clear();
+  d.edtWord->setText("kept");
+  QTest::mouseDClick(d.lstSuggest->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(d.Action, saReplace);
+  EXPECT_EQ(d.edtWord->text(), "kept");
+}
+
+TEST_F(SpellDialog, WordPro96RechecksTheTypedWordWhenLeavingIt) {
+  ASSERT_TRUE(Spell->LoadDictionary());
+  Spell->SetDialogStyle(dtWordPro96);
+  auto& d = static_cast<TW96SpellDlg&>(Shown(*Spell));
+  EXPECT_EQ(d.height(), 89);
+  d.edtWord->setText("hello");
+  d.edtWord->setFocus();
+  QTest::keyClick(d.edtWord, Qt::Key_Tab);
+  EXPECT_EQ(d.lblFound->text(), "Word Found:");
+  EXPECT_EQ(QApplication::focusWidget(), d.btnReplace);
+  d.edtWord->setText("helo");
+  d.edtWord->setFocus();
+  QTest::keyClick(d.edtWord, Qt::Key_Tab);
+  EXPECT_EQ(d.lblFound->text(), "Word in Question:");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "dct_builder.h"
+#include "dct_file.h"
+#include "engine_fixture.h"
+#include "hunspell_affixes.h"
+
+namespace {
+
+class TBuilderTest : public TEngineTest {
+ protected:
+  // The characters of the sibling list starting at Index, in stored order.
+  static std::string ListChars(TDCTFile& file, std::uint32_t index) {
+    std::string chars;
+    for (;; ++index) {
+      const TDCTNode node = file.ReadNode(index);
+      chars.push_back(NodeChar(node));
+      if (IsLastSibling(node)) return chars;
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(TBuilderTest, KeepsStorableWordsAndCountsWhyOthersAreSkipped) {
+  TDCTBuilder builder;
+  for (const char* word : {"Hello", "hello", "caf\xC3\xA9", "don't",
+                           "Stra\xC3\x9F"
+                           "e",
+                           "co-op", "\xE6\x97\xA5", "two words", "", "\xFF\xFE", "route66"})
+    builder.AddWord(word);
+  builder.AddWord(std::string(51, 'x'));
+  builder.AddWord(std::string(50, 'y'));
+  WriteFileBytes(PathOf("T.DCT"), builder.Build());
+  const TBuildReport& r = builder.Report();
+  EXPECT_EQ(r.Kept, 5u);
+  EXPECT_EQ(r.Duplicates, 1u);
+  EXPECT_EQ(r.NotWordCharacters, 3u);  // ß (OEM 0xE1), hyphen, blank
+  EXPECT_EQ(r.NotInCodePage, 2u);      // a CJK character, malformed UTF-8
+  EXPECT_EQ(r.TooLong, 1u);
+  EXPECT_EQ(r.Empty, 1u);
+
+  TDCTFile file(PathOf("T.DCT"));
+  for (const std::string& word :
+       {std::string("hello"), std::string("caf\x82"), std::string("don't"), std::string("route66"),
+        std::string(50, 'y')})
+    EXPECT_TRUE(file.ContainsWord(word)) << word;
+  EXPECT_FALSE(file.ContainsWord("Hello"));
+}
+
+TEST_F(TBuilderTest, SiblingsAscendUnlessInputOrderIsKept) {
+  TDCTFile sorted(MakeDictionary("A.DCT", {"cab", "a", "bad", "ab", "\xC3\xA9t\xC3\xA9"}));
+  EXPECT_EQ(ListChars(sorted, 1), "abc\x82");
+  TBuildOptions keep;
+  keep.KeepInputOrder = true;
+  TDCTFile kept(MakeDictionary("K.DCT", {"cab", "a", "bad", "ab", "\xC3\xA9t\xC3\xA9"}, keep));
+  EXPECT_EQ(ListChars(kept, 1), "cab\x82");
+}
+
+TEST_F(TBuilderTest, SharesEqualEndingsAndGivesTheSameBytesTwice) {
+  // A plain tree would need 2 + 2 x 6 nodes; the shared "alking" list needs 2 + 6.
+  TDCTBuilder builder;
+  builder.AddWord("walking");
+  builder.AddWord("talking");
+  const std::vector<std::uint8_t> image = builder.Build();
+  EXPECT_EQ(builder.Report().Nodes, 8u);
+  EXPECT_EQ(image.size(), DCTHeaderSize + 4 * 8);
+  EXPECT_EQ(image, BuildDictionary({"walking", "talking"}));
+
+  TDCTFile file(MakeDictionary("S.DCT", {"walking", "talking", "walk", "talked"}));
+  for (const char* word : {"walking", "talking", "walk", "talked"})
+    EXPECT_TRUE(file.ContainsWord(word));
+  for (const char* word : {"walked", "talk", "talkin"}) EXPECT_FALSE(file.ContainsWord(word));
+}
+
+TEST_F(TBuilderTest, EmptyListGivesAFileWhereNothingIsFound) {
+  TDCTFile file(MakeDictionary("E.DCT", {}));
+  EXPECT_FALSE(file.ContainsWord("a"));
+  EXPECT_EQ(file.NodeCount(), 1u);
+}
+
+TEST_F(TBuilderTest, OptionsForCapitalsPossessivesAndExclusions) {
+  TBuildOptions options;
+  options.AccentCapitals = true;
+  options.DropPossessives = true;
+  TDCTBuilder builder(options);
+  builder.Exclude("Aa");
+  builder.Exclude("jus");
+  builder.AddWord("jus", true);      // our own lists pass the exclusions
+  builder.AddWord("court's", true);  // and keep their possessives
+  for (const char* word : {"\xC3\x89"
+                           "cole",
+                           "\xC3\xBC"
+                           "ber",
+                           "aa", "dog's", "dog",
+                           "\xC3\xA0"
+                           "la"})
+    builder.AddWord(word);
+  WriteFileBytes(PathOf("O.DCT"), builder.Build());
+  EXPECT_EQ(builder.Report().CapitalForms, 2u);  // É and Ü; à has no capital in code page 437
+  EXPECT_EQ(builder.Report().Possessives, 1u);
+  EXPECT_EQ(builder.Report().Excluded, 1u);
+
+  TDCTFile file(PathOf("O.DCT"));
+  for (const char* word : {"\x82"
+                           "cole",
+                           "\x90"
+                           "cole",
+                           "\x81"
+                           "ber",
+                           "\x9A"
+                           "ber",
+                           "dog",
+                           "\x85"
+                           "la",
+                           "jus", "court's"})
+    EXPECT_TRUE(file.ContainsWord(word)) << word;
+  for (const char* word : {"aa", "dog's"}) EXPECT_FALSE(file.ContainsWord(word)) << word;
+}
+
+TEST_F(TBuilderTest, HunspellEntriesExpandByTheirAffixFlags) {
+  WriteFile("en.aff",
+            "SET UTF-8\n"
+            "PFX A Y 1\nPFX A   0     re         .\n"
+            "SFX S Y 4\nSFX S   y     ies        [^aeiou]y\nSFX S   0     s          [aeiou]y\n"
+            "SFX S   0     es         [sxzh]\nSFX S   0     s          [^sxzhy]\n"
+            "SFX D N 1\nSFX D   0     ed/X       [^ey]\n");
+  THunspellAffixes affixes;
+  ASSERT_TRUE(affixes.Load(PathOf("en.aff")));
+  using TList = std::vector<std::string>;
+  EXPECT_EQ(affixes.Expand("abscess", "S"), (TList{"abscess", "abscesses"}));
+  EXPECT_EQ(affixes.Expand("biopsy", "S"), (TList{"biopsy", "biopsies"}));
+  EXPECT_EQ(affixes.Expand("assay", "AS"), (TList{"assay", "assays", "reassay", "reassays"}));
+  EXPECT_EQ(affixes.Expand("test", "DA"), (TList{"test", "tested", "retest"}));  // D allows no prefix
+  EXPECT_EQ(affixes.Expand("test", "Q"), TList{"test"});
+  EXPECT_FALSE(affixes.Load(PathOf("missing.aff")));
+}
