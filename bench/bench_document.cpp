@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ratio_reporter.h"
-#include "textfile.h"
+#include "text_file.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ratio_reporter.h"
 #include "rich_edit.h"
 #include "test_services.h"
-#include "textfile.h"
+#include "text_file.h"
 
 namespace {
 

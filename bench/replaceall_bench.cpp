@@ -11,7 +11,7 @@
 #include <QTextDocument>
 
 #include "find_replace.h"
-#include "finddialogs.h"
+#include "find_dialogs.h"
 #include "main_window.h"
 #include "rich_edit.h"
 #include "test_services.h"

@@ -2,8 +2,8 @@
 
 #include <QPlainTextEdit>
 
-#include "colordialog.h"
-#include "fontdialog.h"
+#include "color_dialog.h"
+#include "font_dialog.h"
 #include "messages.h"
 #include "rich_edit.h"
 #include "screen.h"

@@ -9,7 +9,7 @@
 
 #include "application.h"
 #include "clock.h"
-#include "datetimetext.h"
+#include "date_time_text.h"
 #include "rich_edit.h"
 #include "screen.h"
 

@@ -3,7 +3,7 @@
 #include <QScopeGuard>
 
 #include "application.h"
-#include "finddialogs.h"
+#include "find_dialogs.h"
 #include "messages.h"
 #include "rich_edit.h"
 #include "screen.h"

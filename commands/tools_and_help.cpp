@@ -5,7 +5,7 @@
 
 #include "about_box.h"
 #include "application.h"
-#include "helpengine.h"
+#include "help_engine.h"
 #include "launcher.h"
 #include "program_files.h"
 #include "rich_edit.h"

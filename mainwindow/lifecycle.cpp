@@ -5,7 +5,7 @@
 #include "application.h"
 #include "document.h"
 #include "edit_commands.h"
-#include "helpengine.h"
+#include "help_engine.h"
 #include "main_window.h"
 #include "messages.h"
 #include "recent_files_list.h"

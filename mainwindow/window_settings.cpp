@@ -12,7 +12,7 @@
 #include "messages.h"
 #include "print_commands.h"
 #include "recent_files_list.h"
-#include "regini.h"
+#include "reg_ini_file.h"
 #include "rich_edit.h"
 #include "screen.h"
 #include "spell_commands.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "printdialogs.h"
+#include "print_dialogs.h"
 #include "services.h"
 
 class TAbortPrint98;

@@ -2,7 +2,7 @@
 
 #include "print_color.h"
 #include "printer.h"
-#include "printertextdevice.h"
+#include "printer_text_device.h"
 
 namespace {
 

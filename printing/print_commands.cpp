@@ -11,7 +11,7 @@
 #include "formatted_print.h"
 #include "messages.h"
 #include "plain_print.h"
-#include "printdialogs.h"
+#include "print_dialogs.h"
 #include "printer.h"
 #include "rich_edit.h"
 

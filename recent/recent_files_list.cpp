@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "regini.h"
+#include "reg_ini_file.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "application.h"
-#include "filedialogs.h"
+#include "file_dialogs.h"
 #include "launcher.h"
 #include "messages.h"
 #include "program_files.h"
@@ -15,7 +15,7 @@
 #include "rich_edit.h"
 #include "screen.h"
 #include "splash_form.h"
-#include "textfile.h"
+#include "text_file.h"
 
 namespace {
 

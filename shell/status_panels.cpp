@@ -4,7 +4,7 @@
 
 #include "application.h"
 #include "clock.h"
-#include "datetimetext.h"
+#include "date_time_text.h"
 #include "rich_edit.h"
 
 TStatusPanels::TStatusPanels(const TServices& services, const TRichEdit& memo, QLabel* clock,

@@ -3,7 +3,7 @@
 #include "backup_name.h"
 #include "document.h"
 #include "rich_edit.h"
-#include "textfile.h"
+#include "text_file.h"
 
 TTimedBackup::TTimedBackup(const TDocument& document, const TRichEdit& memo, QObject* parent)
     : QObject(parent), FDocument(document), FMemo(memo) {

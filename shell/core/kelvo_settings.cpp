@@ -1,6 +1,6 @@
 #include "kelvo_settings.h"
 
-#include "regini.h"
+#include "reg_ini_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "textfile.h"
+#include "text_file.h"
 
 class TRichEdit;
 

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "datetimetext.h"
+#include "date_time_text.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"
 #include "qt_printers.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "finddialogs.h"
+#include "find_dialogs.h"
 #include "main_window_fixture.h"
 #include "rich_edit.h"
 

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "about_box.h"
-#include "helpengine.h"
+#include "help_engine.h"
 #include "main_window_fixture.h"
 #include "rich_edit.h"
 

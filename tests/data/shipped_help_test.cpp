@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <set>
 
-#include "helpfile.h"
+#include "help_file.h"
 
 namespace {
 

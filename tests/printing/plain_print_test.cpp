@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "printertextdevice.h"
+#include "printer_text_device.h"
 #include "recording_printer.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "regini.h"
+#include "reg_ini_file.h"
 #include "temporary_config.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "regini.h"
+#include "reg_ini_file.h"
 #include "temporary_config.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "datetimetext.h"
+#include "date_time_text.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"
 #include "qt_printers.h"

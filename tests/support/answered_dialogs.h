@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "filedialogs.h"
+#include "file_dialogs.h"
 
 // Open and save dialogs answered by the test: each queued answer is a file
 // name, or std::nullopt for Cancel. With no answer queued a dialog is cancelled.

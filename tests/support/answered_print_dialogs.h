@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "printdialogs.h"
+#include "print_dialogs.h"
 
 // Print dialogs answered by the test: each queued answer is a copy count, or
 // 0 for Cancel; with no answer queued the dialog is accepted as it stands.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "colordialog.h"
-#include "fontdialog.h"
+#include "color_dialog.h"
+#include "font_dialog.h"
 
 // A font dialog answered by the test. Each queued answer presses Apply for
 // every choice in Applied, in order, then OK with Confirmed, or Cancel when

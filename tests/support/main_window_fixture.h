@@ -23,7 +23,7 @@
 #include "launch_options.h"
 #include "main_window.h"
 #include "print_commands.h"
-#include "regini.h"
+#include "reg_ini_file.h"
 #include "rich_edit.h"
 #include "spell_commands.h"
 #include "status_panels.h"

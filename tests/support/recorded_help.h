@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "helpengine.h"
+#include "help_engine.h"
 
 // Records the help commands instead of showing a help window.
 class TRecordedHelp : public THelpEngine {

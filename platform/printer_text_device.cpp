@@ -1,4 +1,4 @@
-#include "printertextdevice.h"
+#include "printer_text_device.h"
 
 #include "printer.h"
 

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "colordialog.h"
-#include "fontdialog.h"
+#include "color_dialog.h"
+#include "font_dialog.h"
 
 namespace {
 

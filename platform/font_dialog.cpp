@@ -1,4 +1,4 @@
-#include "fontdialog.h"
+#include "font_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

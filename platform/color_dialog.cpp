@@ -1,4 +1,4 @@
-#include "colordialog.h"
+#include "color_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

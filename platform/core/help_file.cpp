@@ -1,4 +1,4 @@
-#include "helpfile.h"
+#include "help_file.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "filedialogs.h"
+#include "file_dialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "regini.h"
+#include "reg_ini_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

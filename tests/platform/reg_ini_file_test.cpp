@@ -1,4 +1,4 @@
-#include "regini.h"
+#include "reg_ini_file.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -218,7 +218,7 @@ TEST_F(RegIniFile, MissingHeaderIsNotedAndTheRestIsRead) {
 // Runs the writer helper; `inChild` runs in the child before it starts.
 QProcess& RunWriter(QProcess& p, const QStringList& args, std::function<void()> inChild = {}) {
   if (inChild) p.setChildProcessModifier(inChild);
-  p.start(REGINI_WRITER, args);
+  p.start(REG_INI_FILE_WRITER, args);
   return p;
 }
 

@@ -1,4 +1,4 @@
-#include "finddialogs.h"
+#include "find_dialogs.h"
 
 #include <gtest/gtest.h>
 

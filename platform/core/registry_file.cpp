@@ -1,4 +1,4 @@
-#include "regfile.h"
+#include "registry_file.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

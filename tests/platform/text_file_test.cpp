@@ -1,4 +1,4 @@
-#include "textfile.h"
+#include "text_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
-#include "helpengine.h"
+#include "help_engine.h"
 
-#include "helpviewer.h"
+#include "help_viewer.h"
 #include "messages.h"
 
 TViewerHelpEngine::TViewerHelpEngine(TMessageBoxes& boxes) : FBoxes(boxes) {}

@@ -1,4 +1,4 @@
-#include "printdialogs.h"
+#include "print_dialogs.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>

@@ -1,4 +1,4 @@
-#include "datetimetext.h"
+#include "date_time_text.h"
 
 namespace {
 

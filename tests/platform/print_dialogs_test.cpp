@@ -1,4 +1,4 @@
-#include "printdialogs.h"
+#include "print_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "helpfile.h"
+#include "help_file.h"
 
 class QLineEdit;
 class QListWidget;

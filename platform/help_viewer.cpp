@@ -1,4 +1,4 @@
-#include "helpviewer.h"
+#include "help_viewer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

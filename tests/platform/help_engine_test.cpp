@@ -1,4 +1,4 @@
-#include "helpengine.h"
+#include "help_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <QTextBrowser>
 #include <optional>
 
-#include "helpviewer.h"
+#include "help_viewer.h"
 #include "recorded_boxes.h"
 
 namespace {

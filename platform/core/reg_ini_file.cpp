@@ -1,4 +1,4 @@
-#include "regini.h"
+#include "reg_ini_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <functional>
 #include <system_error>
 
-#include "regfile.h"
+#include "registry_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "regfile.h"
+#include "registry_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QStringList problems;
