@@ -56,14 +56,12 @@ class TMainKelvo98 : public QMainWindow {
   bool StartingUp() const { return FStartingUp; }
   // Where the window stood before a minimized start moved it off-screen.
   int SavedTop() const { return FSavedTop; }
-  const TProgramFiles& ProgramFiles() const { return FFiles; }
 
   // The collaborators, for the program's tests and benchmarks.
   TRichEdit& Memo() const { return *MainMemo; }
   TDocument& Document() const { return *FDocument; }
   TEditCommands& EditCommands() const { return *FEditCommands; }
   TFindReplace& FindReplace() const { return *FFindReplace; }
-  TDisplaySettings& DisplaySettings() const { return *FDisplaySettings; }
   TToolsAndHelp& ToolsAndHelp() const { return *FToolsAndHelp; }
   TSpellCommands& SpellCommands() const { return *FSpellCommands; }
   TPrintCommands& PrintCommands() const { return *FPrintCommands; }
