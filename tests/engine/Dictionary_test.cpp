@@ -100,7 +100,7 @@ TEST_F(TDictionaryTest, SameFileNameInAnotherFolderOrCaseOpensNothing) {
 }
 
 TEST_F(TDictionaryTest, UserDictionaryReadsAnyLineEndingsAndStopsAtNul) {
-  WriteFile("USERDCTE.DCT", std::string("zulu\r\nAlpha\rmike\n\nalpha\nnovember\0ignored\n", 42));
+  WriteFile("USERDCTE.DCT", std::string("zulu\r\nAlpha\rmike\n\nalpha\nnovember\0ignored\n", 41));
   ASSERT_TRUE(D().OpenUserDictionary("USERDCTE.DCT"));
   EXPECT_EQ(D().UserDictFileName, PathOf("USERDCTE.DCT"));
   EXPECT_EQ(D().UserWords.Words(),

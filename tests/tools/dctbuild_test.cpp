@@ -24,10 +24,8 @@ class TBuilderTest : public TEngineTest {
 
 TEST_F(TBuilderTest, KeepsStorableWordsAndCountsWhyOthersAreSkipped) {
   TDCTBuilder builder;
-  for (const char* word : {"Hello", "hello", "caf\xC3\xA9", "don't",
-                           "Stra\xC3\x9F"
-                           "e",
-                           "co-op", "\xE6\x97\xA5", "two words", "", "\xFF\xFE", "route66"})
+  for (const char* word : {"Hello", "hello", "caf\xC3\xA9", "don't", "Ma\xC3\x9F", "co-op",
+                           "\xE6\x97\xA5", "two words", "", "\xFF\xFE", "route66"})
     builder.AddWord(word);
   builder.AddWord(std::string(51, 'x'));
   builder.AddWord(std::string(50, 'y'));
