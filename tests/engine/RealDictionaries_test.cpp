@@ -20,6 +20,7 @@ struct TLanguageCase {
   const char* File;
   std::vector<std::string> Valid;    // OEM words
   std::vector<std::string> Invalid;  // OEM words
+  friend void PrintTo(const TLanguageCase& c, std::ostream* os) { *os << c.File; }
 };
 
 class TRealDictionaryTest : public TEngineTest,
