@@ -11,6 +11,9 @@ function(kelvo_add_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
+  # A failed expectation shows Qt's values as text (tests/support/qt_printers.h).
+  target_compile_options(${name} PRIVATE
+    "SHELL:-include \"${CMAKE_SOURCE_DIR}/tests/support/qt_printers.h\"")
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   file(MAKE_DIRECTORY ${home}/config)
   gtest_discover_tests(${name}

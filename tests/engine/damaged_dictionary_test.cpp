@@ -9,7 +9,7 @@
 
 namespace {
 
-class TDamagedTest : public TEngineTest {
+class DamagedDictionary : public TEngineTest {
  protected:
   // A dictionary file of a valid header and the given nodes, opened in a fresh service.
   TDictionary& OpenNodes(const std::vector<TDCTNode>& nodes) {
@@ -31,7 +31,7 @@ class TDamagedTest : public TEngineTest {
 
 }  // namespace
 
-TEST_F(TDamagedTest, AChildListThatLoopsBackEndsEveryWalk) {
+TEST_F(DamagedDictionary, AChildListThatLoopsBackEndsEveryWalk) {
   TDictionary& d = OpenNodes({Node('a', 1, true, false), Node('h', 0, false, true)});
   EXPECT_TRUE(d.IsValidWord(std::string(80, 'a')));
   const auto suggestions = d.Suggest("aaah", 10);
@@ -41,7 +41,7 @@ TEST_F(TDamagedTest, AChildListThatLoopsBackEndsEveryWalk) {
   for (const std::string& word : completions) EXPECT_LE(word.size(), 50u);
 }
 
-TEST_F(TDamagedTest, ATreeThatBranchesWithoutEndStopsWithinItsVisitBound) {
+TEST_F(DamagedDictionary, ATreeThatBranchesWithoutEndStopsWithinItsVisitBound) {
   // 30 levels of 8 silent letters, each pointing at the next level: 8^30 paths.
   const std::string silent = "aeiouwy\x82";
   std::vector<TDCTNode> nodes;
@@ -53,7 +53,7 @@ TEST_F(TDamagedTest, ATreeThatBranchesWithoutEndStopsWithinItsVisitBound) {
   EXPECT_EQ(d.CompleteWord("a", 5).size(), 5u);
 }
 
-TEST_F(TDamagedTest, ListsRunningPastTheEndRaiseDictionaryCorrupt) {
+TEST_F(DamagedDictionary, ListsRunningPastTheEndRaiseDictionaryCorrupt) {
   TDictionary& d = OpenNodes({Node('a', 3, false, false), Node('b', 0, true, false)});
   EXPECT_THROW(d.IsValidWord("c"), TEDictionaryCorrupt);    // root list never ends
   EXPECT_THROW(d.Suggest("abc", 10), TEDictionaryCorrupt);  // child list lies beyond the end
@@ -65,7 +65,7 @@ TEST_F(TDamagedTest, ListsRunningPastTheEndRaiseDictionaryCorrupt) {
   }
 }
 
-TEST_F(TDamagedTest, ChildIndexZeroMeansNoChildrenEverywhere) {
+TEST_F(DamagedDictionary, ChildIndexZeroMeansNoChildrenEverywhere) {
   TDictionary& d = OpenNodes({Node('a', 0, false, true)});
   EXPECT_FALSE(d.IsValidWord("ab"));
   EXPECT_TRUE(d.Suggest("ab", 10).empty());

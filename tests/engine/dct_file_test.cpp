@@ -21,7 +21,7 @@ std::string NodeBytes(TDCTNode node) {
   return bytes;
 }
 
-class TDCTFileTest : public TEngineTest {};
+class DCTFile : public TEngineTest {};
 
 }  // namespace
 
@@ -43,7 +43,7 @@ TEST(DCTSignature, IsFortyThreePrintableCharactersAndSevenZeros) {
   EXPECT_STREQ(DCTExtension, ".DCT");
 }
 
-TEST_F(TDCTFileTest, NodesAreReadFromTheirOffsetsAcrossBlocks) {
+TEST_F(DCTFile, NodesAreReadFromTheirOffsetsAcrossBlocks) {
   // Node n holds the character n % 200 + 1, so each offset is recognisable.
   std::string file = Header();
   for (std::uint32_t n = 1; n <= 300; ++n) file += NodeBytes((n % 200 + 1) << 24 | n);
@@ -68,7 +68,7 @@ TEST_F(TDCTFileTest, NodesAreReadFromTheirOffsetsAcrossBlocks) {
   }
 }
 
-TEST_F(TDCTFileTest, HeaderIsCheckedOnlyInItsSignatureBytes) {
+TEST_F(DCTFile, HeaderIsCheckedOnlyInItsSignatureBytes) {
   std::string file = Header() + NodeBytes(LastSiblingBit | EndOfWordBit | 'a' << 24);
   file[0] = '\x7F';
   for (std::size_t i = 51; i < 83; ++i) file[i] = static_cast<char>(i);
@@ -95,7 +95,7 @@ TEST_F(TDCTFileTest, HeaderIsCheckedOnlyInItsSignatureBytes) {
   }
 }
 
-TEST_F(TDCTFileTest, ContainsWordFollowsStoredPathsAndEndOfWordMarks) {
+TEST_F(DCTFile, ContainsWordFollowsStoredPathsAndEndOfWordMarks) {
   TDCTFile dct(MakeDictionary("words.DCT", {"cat", "cats", "dog", "cab", "a"}));
   struct TCase {
     const char* Word;
@@ -110,14 +110,14 @@ TEST_F(TDCTFileTest, ContainsWordFollowsStoredPathsAndEndOfWordMarks) {
   }
 }
 
-TEST_F(TDCTFileTest, ContainsWordJudgesTheFirstFiftyCharacters) {
+TEST_F(DCTFile, ContainsWordJudgesTheFirstFiftyCharacters) {
   const std::string fifty(50, 'x');
   TDCTFile dct(MakeDictionary("long.DCT", {fifty}));
   EXPECT_TRUE(dct.ContainsWord(fifty + "yyyyyyyyyy"));
   EXPECT_FALSE(dct.ContainsWord(fifty.substr(1)));
 }
 
-TEST_F(TDCTFileTest, FindInListReturnsTheMatchOrTheListsLastNode) {
+TEST_F(DCTFile, FindInListReturnsTheMatchOrTheListsLastNode) {
   TDCTFile dct(MakeDictionary("abc.DCT", {"a", "b", "c"}));
   EXPECT_EQ(NodeChar(dct.FindInList(1, 'b')), 'b');
   const TDCTNode last = dct.FindInList(1, 'z');
@@ -125,7 +125,7 @@ TEST_F(TDCTFileTest, FindInListReturnsTheMatchOrTheListsLastNode) {
   EXPECT_TRUE(IsLastSibling(last));
 }
 
-TEST_F(TDCTFileTest, DamagedNodeNumbersRaiseCorruptInsteadOfReadingOutside) {
+TEST_F(DCTFile, DamagedNodeNumbersRaiseCorruptInsteadOfReadingOutside) {
   // Root list: 'a' whose children lie beyond the end; 'b' starting a list that
   // runs into the end of the file without a last-sibling mark.
   const std::string file = Header() + NodeBytes('a' << 24 | 1000) + NodeBytes('b' << 24 | 3) +
@@ -140,7 +140,7 @@ TEST_F(TDCTFileTest, DamagedNodeNumbersRaiseCorruptInsteadOfReadingOutside) {
   EXPECT_TRUE(dct.ContainsWord("bc"));
 }
 
-TEST_F(TDCTFileTest, FailedCreateLeavesNoFileOpen) {
+TEST_F(DCTFile, FailedCreateLeavesNoFileOpen) {
   const auto openFiles = [] {
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
                          std::filesystem::directory_iterator());

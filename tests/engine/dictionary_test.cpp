@@ -8,7 +8,7 @@
 
 namespace {
 
-class TDictionaryTest : public TEngineTest {
+class Dictionary : public TEngineTest {
  protected:
   void SetUp() override {
     TEngineTest::SetUp();
@@ -21,7 +21,7 @@ class TDictionaryTest : public TEngineTest {
 
 }  // namespace
 
-TEST_F(TDictionaryTest, SecondDictionaryIsRefusedWithABoxAndInUse) {
+TEST_F(Dictionary, SecondDictionaryIsRefusedWithABoxAndInUse) {
   std::vector<std::string> boxes;
   try {
     TDictionary second([&](const std::string& text) { boxes.push_back(text); });
@@ -36,7 +36,7 @@ TEST_F(TDictionaryTest, SecondDictionaryIsRefusedWithABoxAndInUse) {
   EXPECT_NO_THROW(TDictionary());  // the slot is free again
 }
 
-TEST_F(TDictionaryTest, LookupLowercasesAsciiStripsPossessiveAndCutsAtFifty) {
+TEST_F(Dictionary, LookupLowercasesAsciiStripsPossessiveAndCutsAtFifty) {
   struct TCase {
     std::string Word;
     bool Valid;
@@ -60,7 +60,7 @@ TEST_F(TDictionaryTest, LookupLowercasesAsciiStripsPossessiveAndCutsAtFifty) {
   EXPECT_EQ(D().UserWords.Words(), std::vector<std::string>{fifty});
 }
 
-TEST_F(TDictionaryTest, ExclusionListBeatsDictionaryAndUserWords) {
+TEST_F(Dictionary, ExclusionListBeatsDictionaryAndUserWords) {
   WriteFile("EXCLUDE.TXT", "Cat\r\nxyz\n");
   ASSERT_TRUE(D().OpenExclusionList("EXCLUDE.TXT"));  // bare name: the dictionary's folder
   EXPECT_FALSE(D().IsValidWord("cat"));
@@ -72,7 +72,7 @@ TEST_F(TDictionaryTest, ExclusionListBeatsDictionaryAndUserWords) {
   EXPECT_TRUE(D().IsValidWord("cat"));
 }
 
-TEST_F(TDictionaryTest, AddWordStoresLowercaseOnlyWhatIsNotValid) {
+TEST_F(Dictionary, AddWordStoresLowercaseOnlyWhatIsNotValid) {
   EXPECT_FALSE(D().AddWord("Hello"));
   EXPECT_FALSE(D().UserWordsModified);
   EXPECT_TRUE(D().AddWord("Kelvo"));
@@ -84,7 +84,7 @@ TEST_F(TDictionaryTest, AddWordStoresLowercaseOnlyWhatIsNotValid) {
   EXPECT_EQ(D().UserWords.Words(), (std::vector<std::string>{"kelvo", "xyz's"}));
 }
 
-TEST_F(TDictionaryTest, SameFileNameInAnotherFolderOrCaseOpensNothing) {
+TEST_F(Dictionary, SameFileNameInAnotherFolderOrCaseOpensNothing) {
   std::filesystem::create_directories(Folder / "other");
   MakeDictionary("other/english.dct", {"zebra"});
   EXPECT_TRUE(D().OpenDictionary(PathOf("other/english.dct")));
@@ -99,8 +99,8 @@ TEST_F(TDictionaryTest, SameFileNameInAnotherFolderOrCaseOpensNothing) {
   EXPECT_TRUE(D().IsValidWord("zebra"));
 }
 
-TEST_F(TDictionaryTest, UserDictionaryReadsAnyLineEndingsAndStopsAtNul) {
-  WriteFile("USERDCTE.DCT", std::string("zulu\r\nAlpha\rmike\n\nalpha\nnovember\0ignored\n", 42));
+TEST_F(Dictionary, UserDictionaryReadsAnyLineEndingsAndStopsAtNul) {
+  WriteFile("USERDCTE.DCT", std::string("zulu\r\nAlpha\rmike\n\nalpha\nnovember\0ignored\n", 41));
   ASSERT_TRUE(D().OpenUserDictionary("USERDCTE.DCT"));
   EXPECT_EQ(D().UserDictFileName, PathOf("USERDCTE.DCT"));
   EXPECT_EQ(D().UserWords.Words(),
@@ -114,7 +114,7 @@ TEST_F(TDictionaryTest, UserDictionaryReadsAnyLineEndingsAndStopsAtNul) {
   EXPECT_EQ(D().UserWords.Words(), std::vector<std::string>{std::string(100000, 'x')});
 }
 
-TEST_F(TDictionaryTest, CustomDicIsResolvedInTheDictionaryFolderInAnyCase) {
+TEST_F(Dictionary, CustomDicIsResolvedInTheDictionaryFolderInAnyCase) {
   for (const char* name : {"CUSTOM.DIC", "custom.dic"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(D().OpenUserDictionary(name));
@@ -123,7 +123,7 @@ TEST_F(TDictionaryTest, CustomDicIsResolvedInTheDictionaryFolderInAnyCase) {
   }
 }
 
-TEST_F(TDictionaryTest, SaveWritesSortedLinesAndMergesWhatOthersAppended) {
+TEST_F(Dictionary, SaveWritesSortedLinesAndMergesWhatOthersAppended) {
   WriteFile("USER.DIC", "zulu\r\nmike\r\n");
   ASSERT_TRUE(D().OpenUserDictionary("USER.DIC"));
   D().SaveUserDictionary();  // nothing added: rewritten in sorted order
@@ -136,7 +136,7 @@ TEST_F(TDictionaryTest, SaveWritesSortedLinesAndMergesWhatOthersAppended) {
   EXPECT_FALSE(D().UserWordsModified);
 }
 
-TEST_F(TDictionaryTest, VanishedUserDictionaryFailsTheSaveAndKeepsTheChanges) {
+TEST_F(Dictionary, VanishedUserDictionaryFailsTheSaveAndKeepsTheChanges) {
   WriteFile("USER.DIC", "mike\r\n");
   ASSERT_TRUE(D().OpenUserDictionary("USER.DIC"));
   ASSERT_TRUE(D().AddWord("kilo"));
@@ -146,7 +146,7 @@ TEST_F(TDictionaryTest, VanishedUserDictionaryFailsTheSaveAndKeepsTheChanges) {
   EXPECT_TRUE(D().UserWordsModified);
 }
 
-TEST_F(TDictionaryTest, DestroyingSavesModifiedUserWords) {
+TEST_F(Dictionary, DestroyingSavesModifiedUserWords) {
   ASSERT_FALSE(D().OpenUserDictionary("NEW.DIC"));
   ASSERT_TRUE(D().AddWord("kilo"));
   SpellDictionary.reset();

@@ -20,14 +20,14 @@ struct TLanguageCase {
   const char* File;
   std::vector<std::string> Valid;    // OEM words
   std::vector<std::string> Invalid;  // OEM words
+  friend void PrintTo(const TLanguageCase& c, std::ostream* os) { *os << c.File; }
 };
 
-class TRealDictionaryTest : public TEngineTest,
-                            public ::testing::WithParamInterface<TLanguageCase> {};
+class RealDictionary : public TEngineTest, public ::testing::WithParamInterface<TLanguageCase> {};
 
 }  // namespace
 
-TEST_P(TRealDictionaryTest, HoldsItsLanguagesWordsAndNotTheirMisspellings) {
+TEST_P(RealDictionary, HoldsItsLanguagesWordsAndNotTheirMisspellings) {
   const TLanguageCase& c = GetParam();
   if (!std::filesystem::exists(ProgramFile(c.File))) GTEST_SKIP() << c.File << " was not built";
   TDictionary d;
@@ -37,7 +37,7 @@ TEST_P(TRealDictionaryTest, HoldsItsLanguagesWordsAndNotTheirMisspellings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Nine, TRealDictionaryTest,
+    Nine, RealDictionary,
     ::testing::Values(TLanguageCase{"ENGLISH.DCT",
                                     {"color", "The", "hello's", "QUICK"},
                                     {"colour", "teh", "recieve", "aa", "accidently"}},

@@ -9,7 +9,7 @@ namespace {
 
 using TList = std::vector<std::string>;
 
-class TSuggestTest : public TEngineTest {
+class Suggest : public TEngineTest {
  protected:
   // A fresh dictionary service over one file built from Words.
   TDictionary& Open(const TList& words, bool keepOrder = true) {
@@ -80,44 +80,44 @@ TEST(SuggestList, FullListDropsEqualNewcomersAndHigherOnesPushOutTheLowest) {
   EXPECT_EQ(list.Count, 2);
 }
 
-TEST_F(TSuggestTest, HeloRanksByScoreWithTiesInWalkOrder) {
+TEST_F(Suggest, HeloRanksByScoreWithTiesInWalkOrder) {
   const TList words = {"he", "hell", "hello", "help", "helot", "halo"};
   EXPECT_EQ(Open(words).Suggest("helo", 10), (TList{"hell", "halo", "he", "hello"}));
   // In ascending order the walk reaches halo first.
   EXPECT_EQ(Open(words, false).Suggest("helo", 10), (TList{"halo", "hell", "he", "hello"}));
 }
 
-TEST_F(TSuggestTest, ThierRanksThereTheyTheirTheTeaAndMaxCountCuts) {
+TEST_F(Suggest, ThierRanksThereTheyTheirTheTeaAndMaxCountCuts) {
   TDictionary& d = Open({"the", "then", "there", "they", "their", "tea"});
   EXPECT_EQ(d.Suggest("thier", 10), (TList{"there", "they", "their", "the", "tea"}));
   EXPECT_EQ(d.Suggest("thier", 2), (TList{"there", "they"}));
 }
 
-TEST_F(TSuggestTest, SplitsComeFirstAndAFullSplitListSkipsTheSearch) {
+TEST_F(Suggest, SplitsComeFirstAndAFullSplitListSkipsTheSearch) {
   TDictionary& d = Open({"a", "lot", "allot", "al", "ot"});
   EXPECT_EQ(d.Suggest("alot", 1), (TList{"a lot"}));
   EXPECT_EQ(d.Suggest("alot", 10), (TList{"a lot", "al ot", "allot", "al"}));
   EXPECT_EQ(d.SplitSuggestions("a", 10), TList{});
 }
 
-TEST_F(TSuggestTest, MaxCountZeroGivesEmptyLists) {
+TEST_F(Suggest, MaxCountZeroGivesEmptyLists) {
   TDictionary& d = Open({"a", "lot", "hell", "hello"});
   EXPECT_EQ(d.Suggest("alot", 0), TList{});
   EXPECT_EQ(d.CompleteWord("hel", 0), TList{});
 }
 
-TEST_F(TSuggestTest, CandidatesHaveTwoCharactersAtLeast) {
+TEST_F(Suggest, CandidatesHaveTwoCharactersAtLeast) {
   TDictionary& d = Open({"b", "by", "be", "bxyz"});
   EXPECT_EQ(d.Suggest("b", 10), (TList{"by", "be"}));
 }
 
-TEST_F(TSuggestTest, AccentedFirstLetterGetsNoCandidates) {
+TEST_F(Suggest, AccentedFirstLetterGetsNoCandidates) {
   TDictionary& d = Open({"\xC3\xA9t\xC3\xA9", "\xC3\xA9tat"});  // été, état
   d.UserWords.Add("\x82tat");
   EXPECT_EQ(d.Suggest("\xE9tt\xE9", 10), TList{});
 }
 
-TEST_F(TSuggestTest, UserWordsJoinTheRankingWithoutLengthBounds) {
+TEST_F(Suggest, UserWordsJoinTheRankingWithoutLengthBounds) {
   TDictionary& d = Open({"hell"});
   d.UserWords.Add("halloween");  // code H45: no beginning of H400
   d.UserWords.Add("hallo");
@@ -125,19 +125,19 @@ TEST_F(TSuggestTest, UserWordsJoinTheRankingWithoutLengthBounds) {
   EXPECT_EQ(d.Suggest("Helo", 10), (TList{"Hell", "Hello", "Hallo"}));  // 75, 66, 44
 }
 
-TEST_F(TSuggestTest, WithoutAFileOnlySplitsAreOffered) {
+TEST_F(Suggest, WithoutAFileOnlySplitsAreOffered) {
   TDictionary d;
   for (const char* word : {"", "a", "lot", "alto", "allot"}) d.UserWords.Add(word);
   EXPECT_EQ(d.Suggest("alot", 10), TList{"a lot"});
 }
 
-TEST_F(TSuggestTest, TheSameWordFromTwoFilesIsRankedTwice) {
+TEST_F(Suggest, TheSameWordFromTwoFilesIsRankedTwice) {
   TDictionary& d = Open({"hell"});
   ASSERT_TRUE(d.OpenDictionary(MakeDictionary("MORE.DCT", {"hell"})));
   EXPECT_EQ(d.Suggest("helo", 10), (TList{"hell", "hell"}));
 }
 
-TEST_F(TSuggestTest, SplitsOfTwoLongHalvesAreCutToFifty) {
+TEST_F(Suggest, SplitsOfTwoLongHalvesAreCutToFifty) {
   const std::string left(25, 'b'), right(25, 'c');
   TDictionary& d = Open({left, right});
   const TList result = d.Suggest(left + right, 1);
@@ -161,7 +161,7 @@ TEST(MatchCase, FollowsTheModelsFirstTwoCharacters) {
   }
 }
 
-TEST_F(TSuggestTest, CompleteWordListsLongerWordsInStoredOrderInTheTypedCase) {
+TEST_F(Suggest, CompleteWordListsLongerWordsInStoredOrderInTheTypedCase) {
   TDictionary& d = Open({"hell", "hello", "help", "he"});
   EXPECT_EQ(d.CompleteWord("Hel", 10), (TList{"Hell", "Hello", "Help"}));
   EXPECT_EQ(d.CompleteWord("HEl", 10), (TList{"HELL", "HELLO", "HELP"}));
@@ -171,7 +171,7 @@ TEST_F(TSuggestTest, CompleteWordListsLongerWordsInStoredOrderInTheTypedCase) {
   EXPECT_EQ(d.CompleteWord("hex", 10), TList{});
 }
 
-TEST_F(TSuggestTest, CompleteWordUsesOnlyTheFirstFile) {
+TEST_F(Suggest, CompleteWordUsesOnlyTheFirstFile) {
   TDictionary& d = Open({"cat"});
   ASSERT_TRUE(d.OpenDictionary(MakeDictionary("MORE.DCT", {"cats"})));
   d.UserWords.Add("catalog");

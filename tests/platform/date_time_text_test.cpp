@@ -8,7 +8,7 @@ QDateTime At(int year, int month, int day, int hour, int minute) {
   return QDateTime(QDate(year, month, day), QTime(hour, minute));
 }
 
-TEST(DateTimeText, UsualSeparatorsGiveTheDescribedTexts) {
+TEST(DateTimeText, UsualSeparatorsGiveMonthDayYearTwelveHourTimeAndFourBlanksBetween) {
   const TDateTimeSeparators usual;
   const QDateTime afternoon = At(1998, 3, 7, 14, 5);
   EXPECT_EQ(DateText(afternoon, usual), "3/7/98");

@@ -18,7 +18,7 @@
 
 namespace {
 
-class HelpEngineTest : public ::testing::Test {
+class HelpEngine : public ::testing::Test {
  protected:
   void Write(const QByteArray& bytes) {
     QFile file(FPath);
@@ -41,7 +41,7 @@ const QByteArray kHelp =
 
 }  // namespace
 
-TEST_F(HelpEngineTest, EachCommandShowsItsPageAndQuitCloses) {
+TEST_F(HelpEngine, EachCommandShowsItsPageAndQuitCloses) {
   Write(kHelp);
   ASSERT_TRUE(FEngine.HelpCommand(FPath, HELP_CONTENTS, 0));
   THelpViewer* viewer = FEngine.Viewer();
@@ -67,13 +67,13 @@ TEST_F(HelpEngineTest, EachCommandShowsItsPageAndQuitCloses) {
   EXPECT_FALSE(FEngine.HelpCommand(FPath, 999, 0));
 }
 
-TEST_F(HelpEngineTest, QuitBeforeAnyHelpDoesNothing) {
+TEST_F(HelpEngine, QuitBeforeAnyHelpDoesNothing) {
   EXPECT_TRUE(FEngine.HelpCommand(FPath, HELP_QUIT, 0));
   EXPECT_EQ(FEngine.Viewer(), nullptr);
   EXPECT_TRUE(FBoxes.Boxes().empty());
 }
 
-TEST_F(HelpEngineTest, MissingOrDamagedFileGivesAnErrorBoxAndNoWindow) {
+TEST_F(HelpEngine, MissingOrDamagedFileGivesAnErrorBoxAndNoWindow) {
   const struct {
     const char* Name;
     std::optional<QByteArray> Bytes;
@@ -96,7 +96,7 @@ TEST_F(HelpEngineTest, MissingOrDamagedFileGivesAnErrorBoxAndNoWindow) {
   }
 }
 
-TEST_F(HelpEngineTest, ReopeningAfterQuitReadsTheFileAgain) {
+TEST_F(HelpEngine, ReopeningAfterQuitReadsTheFileAgain) {
   Write(kHelp);
   ASSERT_TRUE(FEngine.HelpCommand(FPath, HELP_CONTENTS, 0));
   FEngine.HelpCommand(FPath, HELP_QUIT, 0);

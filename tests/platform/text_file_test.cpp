@@ -78,7 +78,7 @@ const TRoundTrip kRoundTrips[] = {
     {"no-final-newline", "a\r\nb", "a\nb", TTextFormat::teUtf8, false, "\r\n"},
 };
 
-TEST_F(TextFile, UneditedFilesReadAsDescribedAndSaveBackByteForByte) {
+TEST_F(TextFile, UneditedFilesReadWithTheirEncodingBomAndLineBreakAndSaveBackByteForByte) {
   for (const TRoundTrip& c : kRoundTrips) {
     SCOPED_TRACE(c.Name);
     const QString path = PathOf(QString::fromLatin1(c.Name) + ".txt");

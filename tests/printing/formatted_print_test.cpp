@@ -233,7 +233,7 @@ TEST_F(FormattedPrintTest, TheDialogsPrinterAndOrientationAreUsedForThePages) {
   EXPECT_EQ(texts.back().Y, 2400);
 }
 
-TEST_F(FormattedPrintTest, ColourRules) {
+TEST_F(FormattedPrintTest, WhiteAndForcedMonoPrintBlackOtherColoursAsTheyAre) {
   struct {
     QColor Font;
     bool ForceMono;

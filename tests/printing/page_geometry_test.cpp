@@ -21,9 +21,9 @@ struct TGeometryCase {
   friend void PrintTo(const TGeometryCase& c, std::ostream* os) { *os << c.Name; }
 };
 
-class PageGeometryTable : public testing::TestWithParam<TGeometryCase> {};
+class PageGeometryOfSheets : public testing::TestWithParam<TGeometryCase> {};
 
-TEST_P(PageGeometryTable, GivesTheQuantitiesOfTheTable) {
+TEST_P(PageGeometryOfSheets, GivesInchUnitsMarginsAndTextArea) {
   const auto& c = GetParam();
   const TPageGeometry g = PageGeometry(c.PageWidth, c.PageHeight, c.Landscape);
   EXPECT_EQ(g.Inch.H, c.H);
@@ -39,7 +39,7 @@ TEST_P(PageGeometryTable, GivesTheQuantitiesOfTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pages, PageGeometryTable,
+    Pages, PageGeometryOfSheets,
     testing::Values(
         TGeometryCase{"letter300", 2550, 3300, false, 300, 300, 75, 150, 2175, 225, 2850, 3150},
         TGeometryCase{"letter300Landscape", 3300, 2550, true, 300, 300, 75, 150, 2925, 225, 2100,

@@ -135,7 +135,7 @@ TEST_F(PdfPrintTest, CancelledPrintLeavesNoPartialFileAndThePrinterReady) {
   EXPECT_EQ(PageCount(Documents.filePath(QStringLiteral("LONG.TXT.pdf"))), 1);
 }
 
-TEST_F(PdfPrintTest, JobRulesHoldOnTheRealPrinter) {
+TEST_F(PdfPrintTest, PagesOutsideAJobAndASecondBeginDocThrowAndPagesAreCounted) {
   EXPECT_THROW(Printer.NewPage(), TEPrinter);
   EXPECT_THROW(Printer.TextOut(0, 0, QStringLiteral("x")), TEPrinter);
   Printer.BeginDoc();

@@ -82,7 +82,7 @@ TEST_F(PlainPrintTest, QuickPrintSetsTheJobTitleAndWrapsWithTheControlsFont) {
   }
 }
 
-TEST_F(PlainPrintTest, ColourRulesOfTheSelectionAndQuickPrints) {
+TEST_F(PlainPrintTest, SelectionPrintsWhiteAndForcedMonoAsBlackAndQuickPrintsWhiteAsBlack) {
   struct {
     QColor Font;
     bool ForceMono;

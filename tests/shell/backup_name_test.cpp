@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(BackupFilePath, FollowsTheBackupNameTable) {
+TEST(BackupFilePath, LastThreeCharactersBecomeTildeBkOrANameWithoutADotGetsDotTildeBk) {
   const struct {
     const char* Document;
     const char* Backup;

@@ -7,7 +7,7 @@
 
 namespace {
 
-class TBuilderTest : public TEngineTest {
+class DCTBuilder : public TEngineTest {
  protected:
   // The characters of the sibling list starting at Index, in stored order.
   static std::string ListChars(TDCTFile& file, std::uint32_t index) {
@@ -22,12 +22,10 @@ class TBuilderTest : public TEngineTest {
 
 }  // namespace
 
-TEST_F(TBuilderTest, KeepsStorableWordsAndCountsWhyOthersAreSkipped) {
+TEST_F(DCTBuilder, KeepsStorableWordsAndCountsWhyOthersAreSkipped) {
   TDCTBuilder builder;
-  for (const char* word : {"Hello", "hello", "caf\xC3\xA9", "don't",
-                           "Stra\xC3\x9F"
-                           "e",
-                           "co-op", "\xE6\x97\xA5", "two words", "", "\xFF\xFE", "route66"})
+  for (const char* word : {"Hello", "hello", "caf\xC3\xA9", "don't", "Ma\xC3\x9F", "co-op",
+                           "\xE6\x97\xA5", "two words", "", "\xFF\xFE", "route66"})
     builder.AddWord(word);
   builder.AddWord(std::string(51, 'x'));
   builder.AddWord(std::string(50, 'y'));
@@ -48,7 +46,7 @@ TEST_F(TBuilderTest, KeepsStorableWordsAndCountsWhyOthersAreSkipped) {
   EXPECT_FALSE(file.ContainsWord("Hello"));
 }
 
-TEST_F(TBuilderTest, SiblingsAscendUnlessInputOrderIsKept) {
+TEST_F(DCTBuilder, SiblingsAscendUnlessInputOrderIsKept) {
   TDCTFile sorted(MakeDictionary("A.DCT", {"cab", "a", "bad", "ab", "\xC3\xA9t\xC3\xA9"}));
   EXPECT_EQ(ListChars(sorted, 1), "abc\x82");
   TBuildOptions keep;
@@ -57,7 +55,7 @@ TEST_F(TBuilderTest, SiblingsAscendUnlessInputOrderIsKept) {
   EXPECT_EQ(ListChars(kept, 1), "cab\x82");
 }
 
-TEST_F(TBuilderTest, SharesEqualEndingsAndGivesTheSameBytesTwice) {
+TEST_F(DCTBuilder, SharesEqualEndingsAndGivesTheSameBytesTwice) {
   // A plain tree would need 2 + 2 x 6 nodes; the shared "alking" list needs 2 + 6.
   TDCTBuilder builder;
   builder.AddWord("walking");
@@ -73,13 +71,13 @@ TEST_F(TBuilderTest, SharesEqualEndingsAndGivesTheSameBytesTwice) {
   for (const char* word : {"walked", "talk", "talkin"}) EXPECT_FALSE(file.ContainsWord(word));
 }
 
-TEST_F(TBuilderTest, EmptyListGivesAFileWhereNothingIsFound) {
+TEST_F(DCTBuilder, EmptyListGivesAFileWhereNothingIsFound) {
   TDCTFile file(MakeDictionary("E.DCT", {}));
   EXPECT_FALSE(file.ContainsWord("a"));
   EXPECT_EQ(file.NodeCount(), 1u);
 }
 
-TEST_F(TBuilderTest, OptionsForCapitalsPossessivesAndExclusions) {
+TEST_F(DCTBuilder, OptionsForCapitalsPossessivesAndExclusions) {
   TBuildOptions options;
   options.AccentCapitals = true;
   options.DropPossessives = true;
@@ -118,7 +116,7 @@ TEST_F(TBuilderTest, OptionsForCapitalsPossessivesAndExclusions) {
   for (const char* word : {"aa", "dog's"}) EXPECT_FALSE(file.ContainsWord(word)) << word;
 }
 
-TEST_F(TBuilderTest, HunspellEntriesExpandByTheirAffixFlags) {
+TEST_F(DCTBuilder, HunspellEntriesExpandByTheirAffixFlags) {
   WriteFile("en.aff",
             "SET UTF-8\n"
             "PFX A Y 1\nPFX A   0     re         .\n"

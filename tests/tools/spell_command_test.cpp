@@ -57,11 +57,11 @@ TRun RunSpell(const std::vector<std::string>& args, const std::string& input) {
   return run;
 }
 
-class TSpellCommandTest : public TEngineTest {};
+class SpellCommand : public TEngineTest {};
 
 }  // namespace
 
-TEST_F(TSpellCommandTest, PrintsStarForValidWordsAndSuggestionsForOthers) {
+TEST_F(SpellCommand, PrintsStarForValidWordsAndSuggestionsForOthers) {
   TBuildOptions keep;
   keep.KeepInputOrder = true;
   const std::string dct = MakeDictionary(
@@ -74,7 +74,7 @@ TEST_F(TSpellCommandTest, PrintsStarForValidWordsAndSuggestionsForOthers) {
             "& The 4: Then, There, They, Their\n& ca 1: caf\xC3\xA9\n");
 }
 
-TEST_F(TSpellCommandTest, UserListAndExclusionsAreHonoured) {
+TEST_F(SpellCommand, UserListAndExclusionsAreHonoured) {
   const std::string dct = MakeDictionary("T.DCT", {"cat", "dog"});
   WriteFile("user.txt", "kelvo\r\n");
   WriteFile("exclude.txt", "dog\n");
@@ -84,7 +84,7 @@ TEST_F(TSpellCommandTest, UserListAndExclusionsAreHonoured) {
   EXPECT_EQ(ReadFile("user.txt"), "kelvo\r\n");  // read, never written
 }
 
-TEST_F(TSpellCommandTest, MissingOrCorruptDictionaryExitsWithStatusTwo) {
+TEST_F(SpellCommand, MissingOrCorruptDictionaryExitsWithStatusTwo) {
   TRun run = RunSpell({"-d", PathOf("NONE.DCT")}, "cat\n");
   EXPECT_EQ(run.Status, 2);
   EXPECT_EQ(run.Err, "Dictionary not found : " + PathOf("NONE.DCT") + "\n");
