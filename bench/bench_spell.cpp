@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "dct_builder.h"
-#include "spelling_engine.h"
-#include "memo_buffer.h"
-#include "spell_checker.h"
 #include "application.h"
+#include "dct_builder.h"
+#include "memo_buffer.h"
 #include "ratio_reporter.h"
 #include "recorded_boxes.h"
 #include "rich_edit.h"
 #include "screen.h"
+#include "spell_checker.h"
+#include "spelling_engine.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "find_replace.h"
 #include "find_dialogs.h"
+#include "find_replace.h"
 #include "main_window.h"
 #include "rich_edit.h"
 #include "test_services.h"

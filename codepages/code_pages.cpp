@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<char16_t, 128> kCp437High = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
     0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
@@ -30,6 +31,7 @@ constexpr std::array<char16_t, 32> kCp1252C1 = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+// clang-format on
 
 using TReverse = std::unordered_map<char32_t, std::uint8_t>;
 
@@ -47,9 +49,7 @@ int Lookup(const TReverse& map, char32_t ch) {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t byte) {
-  return byte < 0x80 ? byte : kCp437High[byte - 0x80];
-}
+char32_t Cp437ToUnicode(std::uint8_t byte) { return byte < 0x80 ? byte : kCp437High[byte - 0x80]; }
 
 char32_t Cp1252ToUnicode(std::uint8_t byte) {
   if (byte >= 0x80 && byte < 0xA0) return kCp1252C1[byte - 0x80];

@@ -6,10 +6,10 @@
 #include <exception>
 #include <iterator>
 
-#include "spell_checker.h"
 #include "messages.h"
 #include "program_files.h"
 #include "rich_edit.h"
+#include "spell_checker.h"
 
 namespace {
 

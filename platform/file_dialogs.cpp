@@ -17,8 +17,10 @@ QStringList NameFilters(const QString& filter) {
     const int bracket = description.indexOf(QLatin1Char('('));
     if (bracket >= 0) description.truncate(bracket);
     QString pattern = parts[i + 1];
-    if (pattern != QLatin1String("*.*")) pattern += QLatin1Char(' ') + pattern.toUpper();
-    else pattern = QStringLiteral("*");
+    if (pattern != QLatin1String("*.*"))
+      pattern += QLatin1Char(' ') + pattern.toUpper();
+    else
+      pattern = QStringLiteral("*");
     filters << description.trimmed() + QStringLiteral(" (") + pattern + QLatin1Char(')');
   }
   return filters;

@@ -14,6 +14,7 @@ struct TButtonSpec {
 };
 
 const std::vector<TButtonSpec>& ButtonSpecs() {
+  // clang-format off
   static const std::vector<TButtonSpec> specs = {
       {mbYes, QMessageBox::Yes, mrYes},         {mbNo, QMessageBox::No, mrNo},
       {mbOK, QMessageBox::Ok, mrOk},            {mbCancel, QMessageBox::Cancel, mrCancel},
@@ -21,10 +22,12 @@ const std::vector<TButtonSpec>& ButtonSpecs() {
       {mbIgnore, QMessageBox::Ignore, mrIgnore}, {mbAll, QMessageBox::YesToAll, mrAll},
       {mbHelp, QMessageBox::Help, mrNone},
   };
+  // clang-format on
   return specs;
 }
 
 std::pair<QMessageBox::Icon, QString> Appearance(TMsgDlgType type, const QString& title) {
+  // clang-format off
   switch (type) {
     case mtWarning: return {QMessageBox::Warning, QStringLiteral("Warning")};
     case mtError: return {QMessageBox::Critical, QStringLiteral("Error")};
@@ -32,6 +35,7 @@ std::pair<QMessageBox::Icon, QString> Appearance(TMsgDlgType type, const QString
     case mtConfirmation: return {QMessageBox::Question, QStringLiteral("Confirm")};
     case mtCustom: break;
   }
+  // clang-format on
   return {QMessageBox::NoIcon, title};
 }
 
@@ -71,6 +75,4 @@ int TQtMessageBoxes::MessageDlgPos(const QString& msg, TMsgDlgType type, TMsgDlg
   return Run(msg, type, buttons, FTitle, &topLeft);
 }
 
-void TQtMessageBoxes::ShowMessage(const QString& msg) {
-  Run(msg, mtCustom, mbOK, FTitle, nullptr);
-}
+void TQtMessageBoxes::ShowMessage(const QString& msg) { Run(msg, mtCustom, mbOK, FTitle, nullptr); }

@@ -1,7 +1,7 @@
 #include "dictionary_access.h"
 
-#include "spelling_engine.h"
 #include "qstring_conversion.h"
+#include "spelling_engine.h"
 
 namespace {
 

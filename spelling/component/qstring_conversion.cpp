@@ -3,8 +3,8 @@
 #include <QStringView>
 #include <string_view>
 
-#include "words.h"
 #include "text_conversion.h"
+#include "words.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <QTabWidget>
 #include <QTextStream>
 
-#include "dictionary_access.h"
-#include "spelling_engine.h"
-#include "msword_dialog.h"
-#include "memo_buffer.h"
-#include "wordpro_dialog.h"
-#include "wordperfect_dialog.h"
-#include "word_count_form.h"
 #include "application.h"
+#include "dictionary_access.h"
+#include "memo_buffer.h"
 #include "messages.h"
+#include "msword_dialog.h"
 #include "qstring_conversion.h"
 #include "rich_edit.h"
 #include "screen.h"
+#include "spelling_engine.h"
+#include "word_count_form.h"
+#include "wordperfect_dialog.h"
+#include "wordpro_dialog.h"
 
 namespace {
 
@@ -519,8 +519,8 @@ TCheckResult TSpellDlg::CheckAllEdits(QWidget* owner, bool showMessage) {
   FreeDictionary();
   if (showMessage && result != crStopped)
     FServices.Boxes->MessageDlg(
-        Table(result == crNoCorrection ? NoErrorsMessages : CompletedMessages, FLabelLanguage), mtInformation,
-        mbOK);
+        Table(result == crNoCorrection ? NoErrorsMessages : CompletedMessages, FLabelLanguage),
+        mtInformation, mbOK);
   return result;
 }
 

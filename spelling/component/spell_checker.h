@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <string>
 
+#include "services.h"
 #include "spell_dialog.h"
 #include "spell_texts.h"
-#include "services.h"
 
 class TAbsBuffer;
 class TWordForm;

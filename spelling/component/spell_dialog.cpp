@@ -9,10 +9,10 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "text_buffer.h"
 #include "dictionary_access.h"
 #include "messages.h"
 #include "screen.h"
+#include "text_buffer.h"
 
 QFont SpellFormFont(int pixels, bool bold) {
   // The dialogs' places are measured for a narrow sans serif; where the

@@ -5,10 +5,10 @@
 #include <array>
 #include <exception>
 
-#include "spell_controls.h"
-#include "spell_texts.h"
 #include "messages.h"
 #include "services.h"
+#include "spell_controls.h"
+#include "spell_texts.h"
 
 class QFrame;
 class QLabel;

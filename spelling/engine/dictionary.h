@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "linked_list.h"
 #include "dct_file.h"
+#include "linked_list.h"
 #include "word_lists.h"
 
 // The dictionary service: open .DCT files, the user's own words and an optional

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "spelling_engine.h"
-#include "spell_checker.h"
 #include "main_window_fixture.h"
 #include "rich_edit.h"
+#include "spell_checker.h"
+#include "spelling_engine.h"
 
 namespace {
 

@@ -36,37 +36,26 @@ TEST_P(RealDictionary, HoldsItsLanguagesWordsAndNotTheirMisspellings) {
   for (const std::string& word : c.Invalid) EXPECT_FALSE(d.IsValidWord(word)) << word;
 }
 
+// One row a language; words are code page 437 bytes.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Nine, RealDictionary,
-    ::testing::Values(TLanguageCase{"ENGLISH.DCT",
-                                    {"color", "The", "hello's", "QUICK"},
-                                    {"colour", "teh", "recieve", "aa", "accidently"}},
-                      TLanguageCase{"BRITISH.DCT", {"colour", "focussed"}, {"teh", "aa"}},
-                      TLanguageCase{"DUTCH.DCT", {"fiets", "Huis"}, {"fietz"}},
-                      TLanguageCase{"FRENCH.DCT",
-                                    {"\x82t\x82",
-                                     "\x90"
-                                     "cole",
-                                     "maison"},
-                                    {"maisonn"}},
-                      TLanguageCase{"GERMAN.DCT",
-                                    {"Haus",
-                                     "\x8E"
-                                     "pfel",
-                                     "\x9A"
-                                     "ber",
-                                     "\x81"
-                                     "ber"},
-                                    {"Hauss"}},
-                      TLanguageCase{"ITALIAN.DCT", {"casa", "citt\x85"}, {"casaa"}},
-                      TLanguageCase{"SPANISH.DCT", {"ni\xA4o", "casa"}, {"nino"}},
-                      TLanguageCase{"MEDICAL.DCT", {"angiosarcoma", "angiosarcomas", "color"}, {"angiosarcomma"}},
-                      TLanguageCase{"LEGAL.DCT",
-                                    {"usufructuary", "lienholder", "arbitral", "color"},
-                                    {"usufructary"}}),
+    ::testing::Values(
+        TLanguageCase{"ENGLISH.DCT", {"color", "The", "hello's", "QUICK"},
+                      {"colour", "teh", "recieve", "aa", "accidently"}},
+        TLanguageCase{"BRITISH.DCT", {"colour", "focussed"}, {"teh", "aa"}},
+        TLanguageCase{"DUTCH.DCT", {"fiets", "Huis"}, {"fietz"}},
+        TLanguageCase{"FRENCH.DCT", {"\x82t\x82", "\x90" "cole", "maison"}, {"maisonn"}},
+        TLanguageCase{"GERMAN.DCT", {"Haus", "\x8E" "pfel", "\x9A" "ber", "\x81" "ber"}, {"Hauss"}},
+        TLanguageCase{"ITALIAN.DCT", {"casa", "citt\x85"}, {"casaa"}},
+        TLanguageCase{"SPANISH.DCT", {"ni\xA4o", "casa"}, {"nino"}},
+        TLanguageCase{"MEDICAL.DCT", {"angiosarcoma", "angiosarcomas", "color"}, {"angiosarcomma"}},
+        TLanguageCase{"LEGAL.DCT", {"usufructuary", "lienholder", "arbitral", "color"},
+                      {"usufructary"}}),
     [](const auto& info) {
       return std::string(info.param.File).substr(0, std::string(info.param.File).size() - 4);
     });
+// clang-format on
 
 TEST(RealDictionaries, EnglishSuggestsTheCommonCorrections) {
   if (!std::filesystem::exists(ProgramFile("ENGLISH.DCT"))) GTEST_SKIP();

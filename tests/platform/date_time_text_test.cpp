@@ -51,10 +51,14 @@ TEST(DateTimeText, SeparatorsComeFromTheLocalesShortFormats) {
     const char* Date;
     const char* Time;
   } cases[] = {
-      {"en_US", "/", ":"}, {"de_DE", ".", ":"}, {"fi_FI", ".", "."},
-      {"sv_SE", "-", ":"}, {"fr_CA", "-", ":"},  // "HH 'h' mm": no time separator, the usual one is
-                                                 // used
-      {"C", "/", ":"},                           // "d MMM yyyy": no date separator
+      // clang-format off
+      {"en_US", "/", ":"},
+      {"de_DE", ".", ":"},
+      {"fi_FI", ".", "."},
+      {"sv_SE", "-", ":"},
+      {"fr_CA", "-", ":"},  // "HH 'h' mm": no time separator, the usual one is used
+      {"C", "/", ":"},      // "d MMM yyyy": no date separator
+      // clang-format on
   };
   for (const auto& c : cases) {
     const TDateTimeSeparators separators = DateTimeSeparatorsOf(QLocale(c.Locale));

@@ -1,3 +1,5 @@
+#include "messages.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,8 +7,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
-
-#include "messages.h"
 
 namespace {
 

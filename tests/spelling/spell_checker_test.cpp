@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "spell_fixture.h"
 #include "spelling_engine.h"
 #include "word_count_form.h"
-#include "spell_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QToolButton>
 
 #include "msword_dialog.h"
-#include "wordpro_dialog.h"
 #include "spell_fixture.h"
+#include "wordpro_dialog.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "dct_builder.h"
-#include "spelling_engine.h"
-#include "spell_checker.h"
-#include "wordperfect_dialog.h"
 #include "doubles.h"
 #include "recorded_boxes.h"
 #include "rich_edit.h"
+#include "spell_checker.h"
+#include "spelling_engine.h"
+#include "wordperfect_dialog.h"
 
 // A checker configured as the editor configures it, over a real editing
 // control, with an English dictionary built by the project's builder in a

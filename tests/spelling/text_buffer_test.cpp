@@ -1,9 +1,9 @@
+#include "text_buffer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "text_buffer.h"
 
 namespace {
 

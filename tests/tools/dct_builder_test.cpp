@@ -1,6 +1,7 @@
+#include "dct_builder.h"
+
 #include <gtest/gtest.h>
 
-#include "dct_builder.h"
 #include "dct_file.h"
 #include "engine_fixture.h"
 #include "hunspell_affixes.h"
@@ -129,7 +130,8 @@ TEST_F(DCTBuilder, HunspellEntriesExpandByTheirAffixFlags) {
   EXPECT_EQ(affixes.Expand("abscess", "S"), (TList{"abscess", "abscesses"}));
   EXPECT_EQ(affixes.Expand("biopsy", "S"), (TList{"biopsy", "biopsies"}));
   EXPECT_EQ(affixes.Expand("assay", "AS"), (TList{"assay", "assays", "reassay", "reassays"}));
-  EXPECT_EQ(affixes.Expand("test", "DA"), (TList{"test", "tested", "retest"}));  // D allows no prefix
+  EXPECT_EQ(affixes.Expand("test", "DA"),
+            (TList{"test", "tested", "retest"}));  // D allows no prefix
   EXPECT_EQ(affixes.Expand("test", "Q"), TList{"test"});
   EXPECT_FALSE(affixes.Load(PathOf("missing.aff")));
 }

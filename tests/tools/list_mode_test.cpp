@@ -1,6 +1,7 @@
+#include "list_mode.h"
+
 #include <sstream>
 
-#include "list_mode.h"
 #include "spell_fixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <set>
 #include <unordered_map>
 
-#include "dct_file.h"
-#include "words.h"
 #include "code_pages.h"
+#include "dct_file.h"
 #include "utf8.h"
+#include "words.h"
 
 namespace {
 

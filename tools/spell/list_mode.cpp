@@ -3,8 +3,8 @@
 #include <iostream>
 #include <unordered_map>
 
-#include "text_buffer.h"
 #include "spelling_engine.h"
+#include "text_buffer.h"
 #include "text_conversion.h"
 
 namespace {

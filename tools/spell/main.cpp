@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "spelling_engine.h"
 #include "list_mode.h"
+#include "spelling_engine.h"
 #include "text_conversion.h"
 
 namespace {
