@@ -258,7 +258,7 @@ void TDocument::OpenKelvoOrRecentFile(const QString& target) {
 void TDocument::WMDropFiles(const QStringList& paths) {
   if (paths.isEmpty()) return;
   // Paths are taken whole, whatever their length.
-  const QString name = paths.first();
+  const QString& name = paths.first();
   if (paths.size() > 1) {
     FServices.Application->Beep();
     FServices.Boxes->MessageDlgPos(QStringLiteral("Only one dropped file permitted."),

@@ -31,7 +31,7 @@ bool FileExists(const std::string& Path) {
 
 }  // namespace
 
-TDictionary::TDictionary(TErrorBox ShowError) {
+TDictionary::TDictionary(const TErrorBox& ShowError) {
   if (DictionaryExists) {
     if (ShowError)
       ShowError("Programmer Error. Only one dictionary\robject can be initialized at once.");

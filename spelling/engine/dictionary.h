@@ -29,7 +29,7 @@ class TDictionary {
   // With a TDictionary already alive: shows "Programmer Error. Only one dictionary"
   // CR "object can be initialized at once." through ShowError (when set) and throws
   // TEDictionaryInUse.
-  explicit TDictionary(TErrorBox ShowError = nullptr);
+  explicit TDictionary(const TErrorBox& ShowError = nullptr);
   // CloseDictionaries, then frees the single-instance slot. A failing save of the
   // user words is swallowed here; call CloseDictionaries first to see it.
   ~TDictionary();

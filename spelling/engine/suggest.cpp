@@ -10,7 +10,10 @@ std::vector<std::string> TDictionary::SplitSuggestions(const std::string& Word,
   if (Word.size() < 2) return result;
   for (std::size_t i = 1; i < Word.size(); ++i) {
     const std::string left = Word.substr(0, i), right = Word.substr(i);
-    if (IsValidWord(left) && IsValidWord(right)) result.push_back(left + " " + right);
+    if (IsValidWord(left) && IsValidWord(right)) {
+      result.push_back(left);
+      result.back().append(1, ' ').append(right);
+    }
     if (result.size() >= MaxCount) break;
   }
   return result;

@@ -39,7 +39,7 @@ TEST(QtMessageBoxes, ReturnsTheModalResultOfThePressedButton) {
 
 // Looks at the message box that is about to open, then presses its OK button.
 void InspectWhenShown(std::function<void(const QMessageBox&)> inspect) {
-  QTimer::singleShot(0, [inspect] {
+  QTimer::singleShot(0, [inspect = std::move(inspect)] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     inspect(*box);

@@ -216,7 +216,8 @@ TEST_F(RegIniFile, MissingHeaderIsNotedAndTheRestIsRead) {
 }
 
 // Runs the writer helper; `inChild` runs in the child before it starts.
-QProcess& RunWriter(QProcess& p, const QStringList& args, std::function<void()> inChild = {}) {
+QProcess& RunWriter(QProcess& p, const QStringList& args,
+                    const std::function<void()>& inChild = {}) {
   if (inChild) p.setChildProcessModifier(inChild);
   p.start(REG_INI_FILE_WRITER, args);
   return p;

@@ -10,7 +10,6 @@
 
 #include "key_presses.h"
 #include "main_window_fixture.h"
-#include "qt_printers.h"
 #include "recent_files_list.h"
 #include "rich_edit.h"
 #include "splash_form.h"

@@ -7,7 +7,6 @@
 #include "date_time_text.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"
-#include "qt_printers.h"
 #include "rich_edit.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "key_presses.h"
 #include "main_window_fixture.h"
-#include "qt_printers.h"
 #include "rich_edit.h"
 
 namespace {

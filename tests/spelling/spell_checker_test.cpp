@@ -117,7 +117,7 @@ TEST_F(SpellCheck, ReplaceAfterTheTextWasEditedDuringTheWaitNeverHitsOtherCharac
   // While the dialog waits the user types in the editor, before the word or
   // in the word itself; the positions read before then no longer hold it.
   const auto edit = [this](int at, const QString& typed, TStep then) -> TStep {
-    return [this, at, typed, then](TAbsSpellDialog& d) {
+    return [this, at, typed, then = std::move(then)](TAbsSpellDialog& d) {
       Memo->SetSelStart(at);
       Memo->SetSelText(typed);
       then(d);
