@@ -13,9 +13,9 @@ const QString kLongLines = QStringLiteral(
     "Some lines are wider than the available print area.  Do you want to abort printing now so "
     "you can reformat your text?");
 
-class FormattedPrintTest : public PrintFixture {
+class TFormattedPrintTest : public TPrintFixture {
  protected:
-  FormattedPrintTest() {
+  TFormattedPrintTest() {
     Text.Font = QFont(QStringLiteral("Liberation Mono"), 10);
     Text.Title = QStringLiteral("/home/ann/NOTES.TXT");
   }
@@ -38,7 +38,9 @@ class FormattedPrintTest : public PrintFixture {
   TFormattedPrint Print{Services, AbortPrint98};
 };
 
-TEST_F(FormattedPrintTest, BlankTextSaysNothingToPrintAndShowsNoDialog) {
+using FormattedPrint = TFormattedPrintTest;
+
+TEST_F(FormattedPrint, BlankTextSaysNothingToPrintAndShowsNoDialog) {
   EXPECT_EQ(PrintLines({"   ", "\t", "", QString(QChar(0))}, true), prNothingToPrint);
   ASSERT_EQ(Boxes.Texts(), QStringList{"No text available to print."});
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtInformation);
@@ -47,7 +49,7 @@ TEST_F(FormattedPrintTest, BlankTextSaysNothingToPrintAndShowsNoDialog) {
   EXPECT_TRUE(Printer.Jobs.empty());
 }
 
-TEST_F(FormattedPrintTest, LetterPageCarriesTitleLinesAndPageLineAtTheirDots) {
+TEST_F(FormattedPrint, LetterPageCarriesTitleLinesAndPageLineAtTheirDots) {
   ASSERT_EQ(PrintLines({"first", "second", "third"}), prPrinted);
   const auto& job = Printer.LastJob();
   ASSERT_EQ(job.Pages.size(), 1u);
@@ -76,7 +78,7 @@ TEST_F(FormattedPrintTest, LetterPageCarriesTitleLinesAndPageLineAtTheirDots) {
   EXPECT_FALSE(Printer.Printing());
 }
 
-TEST_F(FormattedPrintTest, WithoutHeaderFooterOnlyTheTextIsPrintedFromThreeQuarterInches) {
+TEST_F(FormattedPrint, WithoutHeaderFooterOnlyTheTextIsPrintedFromThreeQuarterInches) {
   Text.HeaderFooter = false;
   ASSERT_EQ(PrintLines(NumberedLines(3)), prPrinted);
   const auto texts = Printer.AllTexts();
@@ -85,7 +87,7 @@ TEST_F(FormattedPrintTest, WithoutHeaderFooterOnlyTheTextIsPrintedFromThreeQuart
   EXPECT_EQ(texts[0].Y, 225);
 }
 
-TEST_F(FormattedPrintTest, UntitledDocumentPrintsAnEmptyTitleAtTheMiddle) {
+TEST_F(FormattedPrint, UntitledDocumentPrintsAnEmptyTitleAtTheMiddle) {
   Text.Title.clear();
   ASSERT_EQ(PrintLines({"x"}), prPrinted);
   const auto texts = Printer.AllTexts();
@@ -94,7 +96,7 @@ TEST_F(FormattedPrintTest, UntitledDocumentPrintsAnEmptyTitleAtTheMiddle) {
   EXPECT_EQ(texts[0].Y, 75);
 }
 
-TEST_F(FormattedPrintTest, LinesAreCutTrimmedAndTabsBecomeSingleBlanks) {
+TEST_F(FormattedPrint, LinesAreCutTrimmedAndTabsBecomeSingleBlanks) {
   Text.HeaderFooter = false;
   Printer.CharWidth = 5;  // narrow enough that only the length counts
   const QString long256 = QString(250, u'a') + QStringLiteral("bcdefg");
@@ -108,7 +110,7 @@ TEST_F(FormattedPrintTest, LinesAreCutTrimmedAndTabsBecomeSingleBlanks) {
   EXPECT_EQ(Boxes.Texts(), QStringList{kLongLines});
 }
 
-TEST_F(FormattedPrintTest, LongLineQuestionAndItsAnswers) {
+TEST_F(FormattedPrint, LongLineQuestionAndItsAnswers) {
   const QString tooWide(94, u'w');  // 94 x 25 = 2350 > L + W = 2325
   struct {
     const char* Name;
@@ -156,7 +158,7 @@ TEST_F(FormattedPrintTest, LongLineQuestionAndItsAnswers) {
   }
 }
 
-TEST_F(FormattedPrintTest, LongLineCheckMeasuresEachLineOnceAndStopsAtTheFirstTooWide) {
+TEST_F(FormattedPrint, LongLineCheckMeasuresEachLineOnceAndStopsAtTheFirstTooWide) {
   QStringList lines = NumberedLines(1000);
   lines[500] = QString(94, u'w');
   Boxes.Answer(mrYes);
@@ -168,7 +170,7 @@ TEST_F(FormattedPrintTest, LongLineCheckMeasuresEachLineOnceAndStopsAtTheFirstTo
   EXPECT_EQ(Screen.Cursor(), Qt::ArrowCursor);
 }
 
-TEST_F(FormattedPrintTest, PaginationNumbersEveryPageOfTheTotal) {
+TEST_F(FormattedPrint, PaginationNumbersEveryPageOfTheTotal) {
   struct {
     int Lines, PageHeight, LineHeight;
     QStringList Expected;
@@ -193,7 +195,7 @@ TEST_F(FormattedPrintTest, PaginationNumbersEveryPageOfTheTotal) {
   }
 }
 
-TEST_F(FormattedPrintTest, TwoCopiesOfThreePagesAreSixSheetsInOneJob) {
+TEST_F(FormattedPrint, TwoCopiesOfThreePagesAreSixSheetsInOneJob) {
   Printer.Height = 3450;  // N = 60
   Dialogs.Answers = {2};
   ASSERT_EQ(PrintLines(NumberedLines(150), true), prPrinted);
@@ -206,7 +208,7 @@ TEST_F(FormattedPrintTest, TwoCopiesOfThreePagesAreSixSheetsInOneJob) {
   EXPECT_EQ(Printer.LastJob().Pages[3][1].Text, "line 1");
 }
 
-TEST_F(FormattedPrintTest, CtrlPShowsTheDialogToolbarPrintDoesNot) {
+TEST_F(FormattedPrint, CtrlPShowsTheDialogToolbarPrintDoesNot) {
   ASSERT_EQ(PrintLines({"x"}, false), prPrinted);
   EXPECT_EQ(Dialogs.PrintShown, 0);
   // A toolbar print that had nothing to print leaves the next dialog print alone.
@@ -218,7 +220,7 @@ TEST_F(FormattedPrintTest, CtrlPShowsTheDialogToolbarPrintDoesNot) {
   EXPECT_EQ(Boxes.Texts(), QStringList{"No text available to print."});
 }
 
-TEST_F(FormattedPrintTest, TheDialogsPrinterAndOrientationAreUsedForThePages) {
+TEST_F(FormattedPrint, TheDialogsPrinterAndOrientationAreUsedForThePages) {
   Dialogs.OnExecute = [this] {
     Printer.Orient = poLandscape;
     Printer.Width = 3300;
@@ -233,7 +235,7 @@ TEST_F(FormattedPrintTest, TheDialogsPrinterAndOrientationAreUsedForThePages) {
   EXPECT_EQ(texts.back().Y, 2400);
 }
 
-TEST_F(FormattedPrintTest, WhiteAndForcedMonoPrintBlackOtherColoursAsTheyAre) {
+TEST_F(FormattedPrint, WhiteAndForcedMonoPrintBlackOtherColoursAsTheyAre) {
   struct {
     QColor Font;
     bool ForceMono;
@@ -253,7 +255,7 @@ TEST_F(FormattedPrintTest, WhiteAndForcedMonoPrintBlackOtherColoursAsTheyAre) {
   }
 }
 
-TEST_F(FormattedPrintTest, CancelOnPageTwoOfFiveAbortsThereAndTheNextPrintRunsNormally) {
+TEST_F(FormattedPrint, CancelOnPageTwoOfFiveAbortsThereAndTheNextPrintRunsNormally) {
   Printer.Height = 3450;  // N = 60
   int cancelledAt = 0;
   Printer.OnNewPage = [&](int starting) {
@@ -283,7 +285,7 @@ TEST_F(FormattedPrintTest, CancelOnPageTwoOfFiveAbortsThereAndTheNextPrintRunsNo
   EXPECT_TRUE(Boxes.Boxes().empty());
 }
 
-TEST_F(FormattedPrintTest, PrinterFailuresEndOnTheMalfunctionMessageAndLeaveThePrinterReady) {
+TEST_F(FormattedPrint, PrinterFailuresEndOnTheMalfunctionMessageAndLeaveThePrinterReady) {
   struct {
     const char* Name;
     bool FailBegin;
@@ -317,7 +319,7 @@ TEST_F(FormattedPrintTest, PrinterFailuresEndOnTheMalfunctionMessageAndLeaveTheP
   }
 }
 
-TEST_F(FormattedPrintTest, APrintStartedWhileAnotherRunsLeavesThatOneAlone) {
+TEST_F(FormattedPrint, APrintStartedWhileAnotherRunsLeavesThatOneAlone) {
   Printer.Height = 3450;
   bool nested = false;
   Printer.OnNewPage = [&](int) {

@@ -39,14 +39,14 @@ int PageCount(const QString& pdf) {
 
 QString PdfText(const QString& pdf) { return Run("pdftotext", {"-layout", pdf, "-"}); }
 
-class PdfPrintTest : public testing::Test {
+class TPdfPrintTest : public testing::Test {
  protected:
-  PdfPrintTest() {
+  TPdfPrintTest() {
     qputenv("XDG_DOCUMENTS_DIR", Documents.path().toLocal8Bit());
     Text.Font = QFont(QStringLiteral("Liberation Mono"), 10);
     Text.Title = QStringLiteral("/tmp/NOTES.TXT");
   }
-  ~PdfPrintTest() override { qunsetenv("XDG_DOCUMENTS_DIR"); }
+  ~TPdfPrintTest() override { qunsetenv("XDG_DOCUMENTS_DIR"); }
 
   // Lines per page as the printer measures them.
   int LinesPerPageNow() {
@@ -81,7 +81,9 @@ class PdfPrintTest : public testing::Test {
   TFormattedPrintText Text;
 };
 
-TEST_F(PdfPrintTest, FormattedPrintWritesThePagesAndTheirTextToTheDocumentsPdf) {
+using PdfPrint = TPdfPrintTest;
+
+TEST_F(PdfPrint, FormattedPrintWritesThePagesAndTheirTextToTheDocumentsPdf) {
   const int perPage = LinesPerPageNow();
   ASSERT_GT(perPage, 10);
   Text.Lines = NumberedLines(2 * perPage + 1);
@@ -104,7 +106,7 @@ TEST_F(PdfPrintTest, FormattedPrintWritesThePagesAndTheirTextToTheDocumentsPdf) 
   EXPECT_EQ(PageCount(pdf), 1);
 }
 
-TEST_F(PdfPrintTest, UntitledPlainPrintsGoToUntitledPdf) {
+TEST_F(PdfPrint, UntitledPlainPrintsGoToUntitledPdf) {
   PrintMemoText(Printer, QStringLiteral("quick text\nsecond line"), Text.Font, Qt::black,
                 QStringLiteral("Kelvo98 - Untitled"));
   const QString pdf = Documents.filePath(QStringLiteral("Untitled.pdf"));
@@ -113,7 +115,7 @@ TEST_F(PdfPrintTest, UntitledPlainPrintsGoToUntitledPdf) {
   EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("second line")));
 }
 
-TEST_F(PdfPrintTest, CancelledPrintLeavesNoPartialFileAndThePrinterReady) {
+TEST_F(PdfPrint, CancelledPrintLeavesNoPartialFileAndThePrinterReady) {
   const int perPage = LinesPerPageNow();
   Text.Lines = NumberedLines(5 * perPage);
   Printer.SetDocumentName(QStringLiteral("LONG.TXT"));
@@ -135,7 +137,7 @@ TEST_F(PdfPrintTest, CancelledPrintLeavesNoPartialFileAndThePrinterReady) {
   EXPECT_EQ(PageCount(Documents.filePath(QStringLiteral("LONG.TXT.pdf"))), 1);
 }
 
-TEST_F(PdfPrintTest, PagesOutsideAJobAndASecondBeginDocThrowAndPagesAreCounted) {
+TEST_F(PdfPrint, PagesOutsideAJobAndASecondBeginDocThrowAndPagesAreCounted) {
   EXPECT_THROW(Printer.NewPage(), TEPrinter);
   EXPECT_THROW(Printer.TextOut(0, 0, QStringLiteral("x")), TEPrinter);
   Printer.BeginDoc();
@@ -148,14 +150,14 @@ TEST_F(PdfPrintTest, PagesOutsideAJobAndASecondBeginDocThrowAndPagesAreCounted) 
   EXPECT_EQ(PageCount(Printer.OutputFileName()), 2);
 }
 
-TEST_F(PdfPrintTest, AnUnwritableDocumentsFolderIsAPrinterFailure) {
+TEST_F(PdfPrint, AnUnwritableDocumentsFolderIsAPrinterFailure) {
   qputenv("XDG_DOCUMENTS_DIR", "/proc");
   Printer.SetDocumentName(QStringLiteral("X.TXT"));
   EXPECT_THROW(Printer.BeginDoc(), TEPrinter);
   EXPECT_FALSE(Printer.Printing());
 }
 
-TEST_F(PdfPrintTest, EjectingAPageOfAFileWritesNothingOverTheLastPrint) {
+TEST_F(PdfPrint, EjectingAPageOfAFileWritesNothingOverTheLastPrint) {
   Text.Lines = NumberedLines(3);
   Printer.SetDocumentName(QStringLiteral("NOTES.TXT"));
   ASSERT_EQ(Print.Print(Text, false), prPrinted);

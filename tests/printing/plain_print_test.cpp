@@ -7,9 +7,9 @@
 
 namespace {
 
-class PlainPrintTest : public testing::Test {
+class TPlainPrintTest : public testing::Test {
  protected:
-  PlainPrintTest() {
+  TPlainPrintTest() {
     Printer.Width = 250;   // ten characters of 25 dots
     Printer.Height = 200;  // four lines of 50 dots
   }
@@ -24,7 +24,9 @@ class PlainPrintTest : public testing::Test {
   const QFont Font{QStringLiteral("Liberation Serif"), 12, QFont::Bold};
 };
 
-TEST_F(PlainPrintTest, TextDeviceLaysLinesOutFromTheCornerWrappingAndPaging) {
+using PlainPrint = TPlainPrintTest;
+
+TEST_F(PlainPrint, TextDeviceLaysLinesOutFromTheCornerWrappingAndPaging) {
   TPrinterTextDevice device(Printer);
   device.Rewrite();
   device.Write(QStringLiteral("one\r\ntwo words here\rx\ty"));
@@ -47,7 +49,7 @@ TEST_F(PlainPrintTest, TextDeviceLaysLinesOutFromTheCornerWrappingAndPaging) {
   EXPECT_EQ(job.Pages[1][0].Y, 0);
 }
 
-TEST_F(PlainPrintTest, BlankLinesAtThePageEndStartNoSheetOfTheirOwn) {
+TEST_F(PlainPrint, BlankLinesAtThePageEndStartNoSheetOfTheirOwn) {
   TPrinterTextDevice device(Printer);
   device.Rewrite();
   device.Write(QStringLiteral("a\nb\nc\nd\n\n\n"));
@@ -61,7 +63,7 @@ TEST_F(PlainPrintTest, BlankLinesAtThePageEndStartNoSheetOfTheirOwn) {
   EXPECT_EQ(Printer.LastJob().Pages[1][0].Y, 50);
 }
 
-TEST_F(PlainPrintTest, AFailureInsideTheDeviceAbortsItsJob) {
+TEST_F(PlainPrint, AFailureInsideTheDeviceAbortsItsJob) {
   Printer.FailOnPage = 2;
   EXPECT_THROW(PrintSelectionText(Printer, QStringLiteral("1\n2\n3\n4\n5"), Font, Qt::black, false),
                TEPrinter);
@@ -69,7 +71,7 @@ TEST_F(PlainPrintTest, AFailureInsideTheDeviceAbortsItsJob) {
   EXPECT_TRUE(Printer.LastJob().Aborted);
 }
 
-TEST_F(PlainPrintTest, QuickPrintSetsTheJobTitleAndWrapsWithTheControlsFont) {
+TEST_F(PlainPrint, QuickPrintSetsTheJobTitleAndWrapsWithTheControlsFont) {
   Printer.SetTitle(QStringLiteral("Kelvo98"));
   PrintMemoText(Printer, QStringLiteral("short\nthis line is long"), Font, Qt::blue,
                 QStringLiteral("Kelvo98 - NOTES.TXT"));
@@ -82,7 +84,7 @@ TEST_F(PlainPrintTest, QuickPrintSetsTheJobTitleAndWrapsWithTheControlsFont) {
   }
 }
 
-TEST_F(PlainPrintTest, SelectionPrintsWhiteAndForcedMonoAsBlackAndQuickPrintsWhiteAsBlack) {
+TEST_F(PlainPrint, SelectionPrintsWhiteAndForcedMonoAsBlackAndQuickPrintsWhiteAsBlack) {
   struct {
     QColor Font;
     bool ForceMono;
@@ -99,14 +101,14 @@ TEST_F(PlainPrintTest, SelectionPrintsWhiteAndForcedMonoAsBlackAndQuickPrintsWhi
   EXPECT_EQ(Printer.AllTexts().at(0).Color, QColor(Qt::black));
 }
 
-TEST_F(PlainPrintTest, SelectionPrintsAsPlainLinesInOneJob) {
+TEST_F(PlainPrint, SelectionPrintsAsPlainLinesInOneJob) {
   PrintSelectionText(Printer, QStringLiteral("end of a line\nand"), Font, Qt::black, false);
   ASSERT_EQ(Printer.Jobs.size(), 1u);
   EXPECT_TRUE(Printer.LastJob().Ended);
   EXPECT_EQ(PageTexts(0), (QStringList{"end of a ", "line", "and"}));
 }
 
-TEST_F(PlainPrintTest, EjectPageIsOneEmptyJob) {
+TEST_F(PlainPrint, EjectPageIsOneEmptyJob) {
   EjectPage(Printer);
   ASSERT_EQ(Printer.Jobs.size(), 1u);
   EXPECT_TRUE(Printer.LastJob().Ended);

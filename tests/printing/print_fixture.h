@@ -12,9 +12,9 @@
 #include "services.h"
 
 // The services a print uses, answered and recorded, with the real progress window.
-class PrintFixture : public testing::Test {
+class TPrintFixture : public testing::Test {
  protected:
-  PrintFixture() {
+  TPrintFixture() {
     Services.Application = &Application;
     Services.Boxes = &Boxes;
     Services.Clock = &Clock;
