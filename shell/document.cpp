@@ -106,7 +106,7 @@ bool TDocument::OfferWordProcessor(const QString& path) {
     QStringList arguments;
     if (processor.Option) arguments << QString::fromLatin1(processor.Option);
     arguments << file;
-    if (FServices.Launcher->ShellExecute(program, arguments) > 32) {
+    if (TLauncher::Started(FServices.Launcher->ShellExecute(program, arguments))) {
       FServices.Application->ProcessMessages();
       return true;
     }

@@ -13,6 +13,9 @@ class TLauncher {
   virtual int ShellExecute(const QString& program, const QStringList& arguments) = 0;
   // Full path of `name` found on PATH, or empty.
   virtual QString FindProgram(const QString& name) const = 0;
+
+  // True when a ShellExecute result says the program was started.
+  static bool Started(int result) { return result > 32; }
 };
 
 class TProcessLauncher : public TLauncher {

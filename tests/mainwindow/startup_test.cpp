@@ -61,7 +61,7 @@ TEST_F(StartUp, AutoloadOffWithoutArgumentIsUntitled) {
   EXPECT_TRUE(Boxes.Boxes().empty());
 }
 
-TEST_F(StartUp, StoredValuesFollowTheEncodingRules) {
+TEST_F(StartUp, StoredValuesReadAsHexOrDecimalNonZeroIsTrueAndCodesKeepTheirLowByte) {
   WriteSettings(
       "\"Height\"=\"0x1F4\"\n\"Width\"=\"600\"\n\"Top\"=\"10\"\n\"Left\"=\"-20\"\n"
       "\"Fontsize\"=\"big\"\n\"Toolbar\"=\"2\"\n\"Statusbar\"=\"yes\"\n\"Fontstyle\"=\"7\"\n"
