@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <map>
-#include <memory>
 
 #include "launch_options.h"
 #include "program_files.h"
