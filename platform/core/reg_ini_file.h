@@ -13,7 +13,7 @@ class TERegistryError : public std::runtime_error {
 
 // The per-user settings store, the editor's stand-in for HKEY_CURRENT_USER.
 //
-// One text file in the syntax of registry export files (regfile.h),
+// One text file in the syntax of registry export files (registry_file.h),
 // $XDG_CONFIG_HOME/kelvo98/HKEY_CURRENT_USER.reg (~/.config when unset):
 //
 //   [HKEY_CURRENT_USER\Software\Ostrel\Kelvo98]

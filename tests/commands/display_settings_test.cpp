@@ -9,7 +9,7 @@
 
 namespace {
 
-class DisplaySettings : public TMainWindowTest {
+class TDisplaySettingsTest : public TMainWindowTest {
  protected:
   TMainKelvo98& StartShown() {
     WriteSettings("\"Autoload\"=\"0\"");
@@ -26,6 +26,8 @@ class DisplaySettings : public TMainWindowTest {
     return font;
   }
 };
+
+using DisplaySettings = TDisplaySettingsTest;
 
 TEST_F(DisplaySettings, CancelledFontDialogChangesNothing) {
   TMainKelvo98& w = StartShown();

@@ -14,7 +14,7 @@
 
 namespace {
 
-class EditingCommands : public TMainWindowTest {
+class TEditingCommandsTest : public TMainWindowTest {
  protected:
   // An untitled editor holding `text`, caret at the start, clipboard empty.
   TMainKelvo98& StartWith(const QString& text) {
@@ -34,6 +34,8 @@ class EditingCommands : public TMainWindowTest {
 
   QString Text() const { return Window->Memo().GetTextBuf(); }
 };
+
+using EditingCommands = TEditingCommandsTest;
 
 // The enabled states of one menu's Undo, Cut, Copy, Paste, Delete, Clear Clipboard.
 std::vector<bool> States(std::initializer_list<QAction*> items) {

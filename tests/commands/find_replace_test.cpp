@@ -11,7 +11,7 @@ namespace {
 
 const QString kEndOfText = "End of text search, resetting at top.";
 
-class FindReplace : public TMainWindowTest {
+class TFindReplaceTest : public TMainWindowTest {
  protected:
   TMainKelvo98& StartWith(const QString& text) { return StartUntitledWith(text); }
 
@@ -32,6 +32,8 @@ class FindReplace : public TMainWindowTest {
     Window->FindReplace().ReplaceDialog1()->btnReplaceAll->click();
   }
 };
+
+using FindReplace = TFindReplaceTest;
 
 TEST_F(FindReplace, FindNextRunsDownFromItsOwnPositionAndReportsTheEnd) {
   const struct {

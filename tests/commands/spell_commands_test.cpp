@@ -14,7 +14,7 @@
 namespace {
 
 // Start-up with a notes file present, so only the dictionary's boxes show.
-class DictionaryMenu : public TMainWindowTest {
+class TDictionaryMenuTest : public TMainWindowTest {
  protected:
   void SetUp() override {
     TMainWindowTest::SetUp();
@@ -35,6 +35,8 @@ class DictionaryMenu : public TMainWindowTest {
     return checked;
   }
 };
+
+using DictionaryMenu = TDictionaryMenuTest;
 
 TEST_F(DictionaryMenu, WithoutAnyDictionaryNothingIsOfferedAndSpellCheckIsUnavailable) {
   QFile::remove(ExeFolder + "ENGLISH.DCT");

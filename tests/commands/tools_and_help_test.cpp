@@ -24,7 +24,7 @@ class TClipboardWatchingLauncher : public TRecordedLauncher {
   }
 };
 
-class ToolsAndHelp : public TMainWindowTest {
+class TToolsAndHelpTest : public TMainWindowTest {
  protected:
   void SetUp() override {
     TMainWindowTest::SetUp();
@@ -43,6 +43,8 @@ class ToolsAndHelp : public TMainWindowTest {
 
   TClipboardWatchingLauncher Watcher;
 };
+
+using ToolsAndHelp = TToolsAndHelpTest;
 
 TEST_F(ToolsAndHelp, WithoutADialerTheItemIsHiddenAndF8DoesNothing) {
   const QString missing = TempPath("no-such-dialer");

@@ -9,7 +9,7 @@
 
 namespace {
 
-class DamagedDictionary : public TEngineTest {
+class TDamagedDictionaryTest : public TEngineTest {
  protected:
   // A dictionary file of a valid header and the given nodes, opened in a fresh service.
   TDictionary& OpenNodes(const std::vector<TDCTNode>& nodes) {
@@ -28,6 +28,8 @@ class DamagedDictionary : public TEngineTest {
            (endOfWord ? EndOfWordBit : 0) | (last ? LastSiblingBit : 0);
   }
 };
+
+using DamagedDictionary = TDamagedDictionaryTest;
 
 }  // namespace
 

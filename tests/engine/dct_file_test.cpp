@@ -21,7 +21,9 @@ std::string NodeBytes(TDCTNode node) {
   return bytes;
 }
 
-class DCTFile : public TEngineTest {};
+class TDCTFileTest : public TEngineTest {};
+
+using DCTFile = TDCTFileTest;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-class Dictionary : public TEngineTest {
+class TDictionaryTest : public TEngineTest {
  protected:
   void SetUp() override {
     TEngineTest::SetUp();
@@ -18,6 +18,8 @@ class Dictionary : public TEngineTest {
   }
   TDictionary& D() { return *SpellDictionary; }
 };
+
+using Dictionary = TDictionaryTest;
 
 }  // namespace
 

@@ -23,7 +23,10 @@ struct TLanguageCase {
   friend void PrintTo(const TLanguageCase& c, std::ostream* os) { *os << c.File; }
 };
 
-class RealDictionary : public TEngineTest, public ::testing::WithParamInterface<TLanguageCase> {};
+class TRealDictionaryTest : public TEngineTest,
+                            public ::testing::WithParamInterface<TLanguageCase> {};
+
+using RealDictionary = TRealDictionaryTest;
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace {
 
 using TList = std::vector<std::string>;
 
-class Suggest : public TEngineTest {
+class TSuggestTest : public TEngineTest {
  protected:
   // A fresh dictionary service over one file built from Words.
   TDictionary& Open(const TList& words, bool keepOrder = true) {
@@ -21,6 +21,8 @@ class Suggest : public TEngineTest {
     return *SpellDictionary;
   }
 };
+
+using Suggest = TSuggestTest;
 
 }  // namespace
 

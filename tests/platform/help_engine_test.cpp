@@ -18,7 +18,7 @@
 
 namespace {
 
-class HelpEngine : public ::testing::Test {
+class THelpEngineTest : public ::testing::Test {
  protected:
   void Write(const QByteArray& bytes) {
     QFile file(FPath);
@@ -31,6 +31,8 @@ class HelpEngine : public ::testing::Test {
   TRecordedBoxes FBoxes;
   TViewerHelpEngine FEngine{FBoxes};
 };
+
+using HelpEngine = THelpEngineTest;
 
 const QByteArray kHelp =
     "KELVO98 HELP 1\n"

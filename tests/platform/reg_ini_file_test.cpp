@@ -21,7 +21,7 @@ const QString kSection = QStringLiteral("Kelvo98");
 const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
 const QByteArray kKey = "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n";
 
-class RegIniFile : public ::testing::Test {
+class TRegIniFileTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(FConfig.IsValid()); }
 
@@ -39,6 +39,8 @@ class RegIniFile : public ::testing::Test {
 
   TTemporaryConfig FConfig;
 };
+
+using RegIniFile = TRegIniFileTest;
 
 TEST_F(RegIniFile, StoreFileFollowsXdgConfigHomeElseHome) {
   EXPECT_EQ(TRegIniFile::StoreFilePath(), StorePath());

@@ -24,11 +24,13 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-class TextFile : public ::testing::Test {
+class TTextFileTest : public ::testing::Test {
  protected:
   QTemporaryDir Folder;
   QString PathOf(const QString& name) const { return Folder.filePath(name); }
 };
+
+using TextFile = TTextFileTest;
 
 struct TRoundTrip {
   const char* Name;

@@ -21,7 +21,9 @@ struct TGeometryCase {
   friend void PrintTo(const TGeometryCase& c, std::ostream* os) { *os << c.Name; }
 };
 
-class PageGeometryOfSheets : public testing::TestWithParam<TGeometryCase> {};
+class TPageGeometryOfSheetsTest : public testing::TestWithParam<TGeometryCase> {};
+
+using PageGeometryOfSheets = TPageGeometryOfSheetsTest;
 
 TEST_P(PageGeometryOfSheets, GivesInchUnitsMarginsAndTextArea) {
   const auto& c = GetParam();

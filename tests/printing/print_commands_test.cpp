@@ -15,7 +15,7 @@ const QString kQuickQuestion = QStringLiteral("Ready to print all text with long
 const QString kSelectionQuestion =
     QStringLiteral("Ready to print highlighted text without formatting?");
 
-class PrintCommands : public TMainWindowTest {
+class TPrintCommandsTest : public TMainWindowTest {
  protected:
   TMainKelvo98& StartWith(const QString& text) {
     TMainKelvo98& w = StartUntitledWith(text);
@@ -34,6 +34,8 @@ class PrintCommands : public TMainWindowTest {
     return texts;
   }
 };
+
+using PrintCommands = TPrintCommandsTest;
 
 TEST_F(PrintCommands, CtrlPShowsThePrintDialogAndTheToolbarPrintsAtOnce) {
   TMainKelvo98& w = StartWith("alpha\nbeta");

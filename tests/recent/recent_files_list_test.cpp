@@ -17,7 +17,7 @@ namespace {
 const QString kMRUKey = QStringLiteral("Kelvo98\\MRUFiles");
 const QStringList kBareFileMenu = {"Print Set&up...", "-", "&Quit && Save", "E&xit"};
 
-class MRUFileList : public ::testing::Test {
+class TMRUFileListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(FConfig.IsValid());
@@ -69,6 +69,8 @@ class MRUFileList : public ::testing::Test {
   QMenu FFileMenu;
   QAction* FQuitSeparator = nullptr;
 };
+
+using MRUFileList = TMRUFileListTest;
 
 TEST_F(MRUFileList, EntriesStandInTheReopenSubmenuAboveQuitSeparator) {
   auto list = MainWindowList();

@@ -16,7 +16,7 @@
 
 namespace {
 
-class Documents : public TMainWindowTest {
+class TDocumentsTest : public TMainWindowTest {
  protected:
   // Starts untitled: no notes file is looked for.
   TMainKelvo98& StartUntitled() {
@@ -43,6 +43,8 @@ class Documents : public TMainWindowTest {
 
   QString Text() const { return Window->Memo().GetTextBuf(); }
 };
+
+using Documents = TDocumentsTest;
 
 // Records whether a widget was ever shown.
 class TShowRecorder : public QObject {
@@ -291,7 +293,7 @@ TEST_F(Documents, Windows1252FileIsSavedBackByteForByteAndAsksBeforeUtf8) {
 
 // --- Recent files -------------------------------------------------------------------
 
-class RecentFiles : public Documents {
+class TRecentFilesTest : public TDocumentsTest {
  protected:
   void StoreRecent(const QStringList& paths, const QString& extra = {}) {
     QString values;
@@ -332,6 +334,8 @@ class RecentFiles : public Documents {
     return paths;
   }
 };
+
+using RecentFiles = TRecentFilesTest;
 
 TEST_F(RecentFiles, ReadAtStartUpShownAboveQuitAndWrittenWhenTheWindowGoes) {
   const QString a = WriteFile("a.txt", "A"), b = WriteFile("R&D notes.txt", "B");

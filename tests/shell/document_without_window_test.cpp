@@ -13,7 +13,7 @@
 
 namespace {
 
-class DocumentAlone : public ::testing::Test, protected TTestServices {
+class TDocumentAloneTest : public ::testing::Test, protected TTestServices {
  protected:
   void SetUp() override {
     ASSERT_TRUE(FRoot.isValid());
@@ -35,6 +35,8 @@ class DocumentAlone : public ::testing::Test, protected TTestServices {
   TMRUFileList Recent{&Window};
   TDocument Document{Services, Memo, Window, Recent, nullptr};
 };
+
+using DocumentAlone = TDocumentAloneTest;
 
 TEST_F(DocumentAlone, AdoptedFileTitlesTheWindowAndEnablesSaving) {
   QList<bool> saveCommands;

@@ -9,7 +9,7 @@
 
 namespace {
 
-class TimedBackup : public TMainWindowTest {
+class TTimedBackupTest : public TMainWindowTest {
  protected:
   // Opens `name` (under the temporary folder, holding "text") with the stored interval.
   TMainKelvo98& StartOn(const QString& name, int interval) {
@@ -29,6 +29,8 @@ class TimedBackup : public TMainWindowTest {
 
   QString Document;
 };
+
+using TimedBackup = TTimedBackupTest;
 
 TEST_F(TimedBackup, BackupNamesNeverOverwriteTheDocument) {
   const struct {

@@ -8,7 +8,7 @@
 
 namespace {
 
-class DCTBuilder : public TEngineTest {
+class TDCTBuilderTest : public TEngineTest {
  protected:
   // The characters of the sibling list starting at Index, in stored order.
   static std::string ListChars(TDCTFile& file, std::uint32_t index) {
@@ -20,6 +20,8 @@ class DCTBuilder : public TEngineTest {
     }
   }
 };
+
+using DCTBuilder = TDCTBuilderTest;
 
 }  // namespace
 

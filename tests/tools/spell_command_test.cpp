@@ -57,7 +57,9 @@ TRun RunSpell(const std::vector<std::string>& args, const std::string& input) {
   return run;
 }
 
-class SpellCommand : public TEngineTest {};
+class TSpellCommandTest : public TEngineTest {};
+
+using SpellCommand = TSpellCommandTest;
 
 }  // namespace
 
