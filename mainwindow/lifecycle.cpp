@@ -23,8 +23,7 @@ const QString kAppName = QStringLiteral("Kelvo98");
 }  // namespace
 
 void TMainKelvo98::FormCreate() {
-  FStartingUp = true;
-  FSpellCommands->SetStartingUp(true);
+  SetStartingUp(true);
   FDocument->SetCurrentFile(QString(), QString());
   setWindowTitle(kAppName);
   FServices.Application->SetHelpFile(FFiles.HelpFile());
@@ -48,15 +47,19 @@ void TMainKelvo98::FormCreate() {
   FStatusPanels->ClockTimerTimer();
   FEditCommands->UpdateSpeedButtons();
   ApplyLaunchShowState();
-  // The printer's job title is given with the print commands, when the window is built.
   FMinimizeTimer.setInterval(750);
   FMinimizeTimer.start();
   // LoadDocument may have shown the splash for a large document.
   if (FSplash) FSplash->hide();
   FServices.Application->ProcessMessages();
   FBackup->RestartCount();
-  FSpellCommands->SetStartingUp(false);
-  FStartingUp = false;
+  SetStartingUp(false);
+}
+
+void TMainKelvo98::SetStartingUp(bool startingUp) {
+  FStartingUp = startingUp;
+  // A dictionary chosen while starting up asks for no restart.
+  FSpellCommands->SetStartingUp(startingUp);
 }
 
 // Two thirds of the screen each way, centred.

@@ -103,6 +103,7 @@ class TMainKelvo98 : public QMainWindow {
   void FormResize();
   void FormCloseQuery(bool& canClose);
   void FormClose();
+  void SetStartingUp(bool startingUp);
   void ComputeDefaultPlacement();
   void OpenStartupDocument();
   void ApplyLaunchShowState();
