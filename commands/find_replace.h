@@ -17,20 +17,11 @@ class TFindReplace : public QObject {
   Q_OBJECT
 
  public:
-  // Where the next search of a dialog begins, and the text of its last
-  // successful search (empty after a search that reached the end).
-  struct TSearchState {
-    int Position = 0;
-    QString LastText;
-  };
-
   // The dialogs are made now, owned by `window`.
   TFindReplace(const TServices& services, TRichEdit& memo, QWidget* window);
 
   TFindDialog* FindDialog1() const { return FFindDialog1; }
   TReplaceDialog* ReplaceDialog1() const { return FReplaceDialog1; }
-  const TSearchState& FindState() const { return FFindState; }
-  const TSearchState& ReplaceState() const { return FReplaceState; }
   // The next search of both dialogs begins at the top.
   void ResetSearches();
 
@@ -41,6 +32,13 @@ class TFindReplace : public QObject {
   void ReplaceDialog1Replace();
 
  private:
+  // Where the next search of a dialog begins, and the text of its last
+  // successful search (empty after a search that reached the end).
+  struct TSearchState {
+    int Position = 0;
+    QString LastText;
+  };
+
   // One forward search from state.Position; `options` are the dialog's.
   void SearchMemo(const QString& text, unsigned options, TSearchState& state);
 

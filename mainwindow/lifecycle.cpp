@@ -1,6 +1,5 @@
 // The window's life: the start-up, show, activate, resize, the minimized
 // start, and the close.
-#include <QStatusBar>
 
 #include "application.h"
 #include "document.h"

@@ -66,7 +66,7 @@ void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
                                           : TEditCommands::UnwrappedIndent);
   MainMemo->SetWordWrap(s.WordWrap);
   MainMemo->SetScrollBars(s.WordWrap ? TRichEdit::ssVertical : TRichEdit::ssBoth);
-  MainMemo->SetColor(ColorFromStored(s.Backcolor));
+  FDisplaySettings->SetBackColor(ColorFromStored(s.Backcolor));
   MainMemo->SetFontColor(ColorFromStored(s.Forecolor));
   font.setPointSize(s.Fontsize);
   font.setFamily(s.Fontname);
@@ -75,7 +75,6 @@ void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
   FPrintCommands->SetPrintButtonSwap(s.PrintButtonSwap);
   FPrintCommands->SetForceMonoColor(s.ForceMonoColor);
   FBackup->SetInterval(s.BackupInterval);
-  FDisplaySettings->SetBackColor(MainMemo->Color());
   MRUFileList->SetMaximum(s.MaxMRUFiles);
   FSpellCommands->SetDictionaryName(s.Dictionary);
   // The fixed notes file lives in the program folder too.

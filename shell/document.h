@@ -44,7 +44,6 @@ class TDocument : public QObject {
   void SetCurrentFile(const QString& path, const QString& displayName);
   // The notes file that "Open KelvoFile" opens and that never enters the recent files.
   void SetNotesFile(const QString& path) { FKelvoFilePath = path; }
-  const QString& NotesFile() const { return FKelvoFilePath; }
   // True while LoadDocument runs: the control may hold the new file's text
   // under the old file's name.
   bool Loading() const { return FLoading; }

@@ -18,8 +18,12 @@ class TDocumentAloneTest : public ::testing::Test, protected TTestServices {
   void SetUp() override {
     ASSERT_TRUE(FRoot.isValid());
     Path = FRoot.filePath("notes.txt");
+    WriteOldText();
+  }
+
+  void WriteOldText() {
     QFile file(Path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("old text\n");
   }
 
@@ -68,11 +72,7 @@ TEST_F(DocumentAlone, TheSaveQuestionComesToOneOfThreeOutcomes) {
       {"cancel-stops", mrCancel, TDocument::soCancelled, "old text\n", false},
   };
   for (const auto& c : cases) {
-    QFile::remove(Path);
-    QFile file(Path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("old text\n");
-    file.close();
+    WriteOldText();
     TMRUFileList recent(&Window);
     TDocument document(Services, Memo, Window, recent, nullptr);
     document.LoadDocument(Path);

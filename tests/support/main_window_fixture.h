@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "dct_builder.h"
-#include "display_settings.h"
 #include "document.h"
 #include "edit_commands.h"
 #include "find_replace.h"
