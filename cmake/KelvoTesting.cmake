@@ -1,10 +1,12 @@
-# kelvo_add_test(<name> SOURCES <files...> LIBS <targets...> [QT])
+# kelvo_add_test(<name> SOURCES <files...> LIBS <targets...> [QT] [X11 | WM])
 #
 # One GoogleTest executable. QT tests get the QApplication main of tests/support
 # and run headless; every test gets a private HOME and XDG_CONFIG_HOME so that
 # no test ever reads or writes the user's own settings store.
+# X11 tests run each test on a private Xvfb of its own instead (what a display
+# shows or costs); WM tests also have openbox managing the windows.
 function(kelvo_add_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;X11;WM" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE kelvo_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
@@ -16,6 +18,13 @@ function(kelvo_add_test name)
     "SHELL:-include \"${CMAKE_SOURCE_DIR}/tests/support/qt_printers.h\"")
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   file(MAKE_DIRECTORY ${home}/config)
+  if(ARG_WM)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+      "${CMAKE_SOURCE_DIR}/tests/support/with_x_server;--wm")
+  elseif(ARG_X11)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+      "${CMAKE_SOURCE_DIR}/tests/support/with_x_server")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
