@@ -1,11 +1,49 @@
 #include "print_dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "printer.h"
+
+namespace {
+
+// Qt's print dialog offers a page range, a page set and reverse order on CUPS
+// printers whatever its options say, and opens on the first printer even when
+// the device writes a PDF file. This puts those choices out of reach (inside a
+// hidden holder, where the dialog's own showing of them has no effect) and,
+// once the dialog is up, selects the device's own destination.
+class TPrintDialogTailor : public QObject {
+ public:
+  TPrintDialogTailor(QPrintDialog& dialog, bool printsToFile)
+      : QObject(&dialog), FDialog(dialog), FPrintsToFile(printsToFile) {
+    auto* holder = new QWidget(&dialog);
+    holder->hide();
+    for (const char* name : {"gbPrintRange", "reverse"})
+      if (auto* widget = dialog.findChild<QWidget*>(QLatin1String(name)))
+        widget->setParent(holder);
+    dialog.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &FDialog && event->type() == QEvent::Show && FPrintsToFile) {
+      // The PDF file is the list's last entry, added when the dialog is shown.
+      if (auto* printers = FDialog.findChild<QComboBox*>(QStringLiteral("printers")))
+        printers->setCurrentIndex(printers->count() - 1);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPrintDialog& FDialog;
+  bool FPrintsToFile;
+};
+
+}  // namespace
 
 bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
   QPrinter& device = FPrinter.Device();
@@ -16,6 +54,7 @@ bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
   QPrintDialog qt(&device, QApplication::activeWindow());
   // PrintToFile is what lists the PDF file among the printers.
   qt.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  new TPrintDialogTailor(qt, FPrinter.PrintsToFile());
   const bool accepted = qt.exec() == QDialog::Accepted;
   if (accepted) {
     dialog.Copies = device.copyCount();
