@@ -51,14 +51,23 @@ bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
   if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
     device.setOutputFileName(FPrinter.DefaultPdfFileName());
   device.setCopyCount(dialog.Copies);
+  // Qt's dialog moves the device onto the printer it opens on as it is made,
+  // so a cancelled dialog puts back where the device printed to.
+  const bool printsToFile = FPrinter.PrintsToFile();
+  const QString destination = printsToFile ? device.outputFileName() : device.printerName();
   QPrintDialog qt(&device, QApplication::activeWindow());
   // PrintToFile is what lists the PDF file among the printers.
   qt.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  new TPrintDialogTailor(qt, FPrinter.PrintsToFile());
+    new TPrintDialogTailor(qt, printsToFile);
   const bool accepted = qt.exec() == QDialog::Accepted;
   if (accepted) {
     dialog.Copies = device.copyCount();
     FPrinter.MarkChosen();
+  } else if (printsToFile) {
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(destination);
+  } else {
+    device.setPrinterName(destination);
   }
   // The count belongs to this print, which makes the copies itself; later
   // prints without the dialog make one.
