@@ -85,6 +85,32 @@ TEST_F(PrintCommands, WithWordWrapTheLinesAreThoseOnScreen) {
   EXPECT_TRUE(Boxes.Boxes().empty());  // word wrap on: no long-line question
 }
 
+TEST_F(PrintCommands, TheEmptyLineAfterAFinalLineBreakIsNotPrinted) {
+  // The recording printer's page holds 57 lines.
+  const QString full = QStringLiteral("line\n").repeated(56) + "line";
+  const struct {
+    const char* Case;
+    QString Text;
+    bool WordWrap;
+    size_t Pages;
+  } rows[] = {{"a full page", full, false, 1},
+              {"a full page ending in a line break", full + "\n", false, 1},
+              {"the same with word wrap on", full + "\n", true, 1},
+              {"a blank line typed after it is a line", full + "\n\n", false, 2},
+              {"one line more", full + "\nline", false, 2}};
+  TMainKelvo98& w = StartWith(QString());
+  for (const auto& row : rows) {
+    w.Memo().SetWordWrap(row.WordWrap);
+    w.Memo().setPlainText(row.Text);
+    w.PrintCommands().mnuPrintClick(false);
+    EXPECT_EQ(Printer.LastJob().Pages.size(), row.Pages) << row.Case;
+    EXPECT_EQ(Printer.LastJob().Pages.back().back().Text,
+              QStringLiteral("Page %1 of %1").arg(row.Pages))
+        << row.Case;
+  }
+  EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
 TEST_F(PrintCommands, ToolbarPrintWithPrintButtonSwapAsksTheQuickPrintQuestion) {
   TMainKelvo98& w = StartWith("text");
   w.PrintCommands().SetPrintButtonSwap(true);
