@@ -152,19 +152,31 @@ TEST_F(CupsPrint, QuickPrintSelectionPrintAndEjectComeOutOfTheQueue) {
 }
 
 TEST_F(CupsPrint, EveryPrintTellsThatThePrintServiceIsDown) {
-  TMainKelvo98& w = StartWith(QStringLiteral("some text"));
-  Cups.Stop();
+  TMainKelvo98& w = StartWith(QString());
+  w.Memo().setPlainText(NumberedText(3 * LinesPerPageFor(w)));
+  // The service stops while the formatted print sends its pages: the job cannot be handed over.
+  QTimer stop;
+  stop.callOnTimeout([this, &w, &stop] {
+    if (!w.PrintCommands().AbortPrint98()->isVisible()) return;
+    stop.stop();
+    Cups.Stop();
+  });
+  stop.start(0);
   Button(w, "SpeedButtonPrint")->click();
+  ASSERT_FALSE(stop.isActive());
   ASSERT_EQ(Boxes.Texts(), QStringList{"Printing malfunction, try again."});
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtWarning);
   EXPECT_FALSE(w.PrintCommands().AbortPrint98()->isVisible());
+  Boxes.Clear();
+  w.Memo().setPlainText(QStringLiteral("some text"));
 
-  // Quick print, selection print and eject: the error box with the service's own text.
+  // Quick print, selection print and eject, the service down before they begin: the error
+  // box with the service's own text.
   const auto failure = [this](const char* command) {
     ASSERT_FALSE(Boxes.Boxes().empty()) << command;
     const auto& box = Boxes.Boxes().back();
     EXPECT_EQ(box.Type, mtError) << command;
-    EXPECT_TRUE(box.Text.startsWith("The printer Kelvo98PDF cannot be reached: "))
+    EXPECT_TRUE(box.Text.startsWith("Cannot reach the print service at "))
         << command << ": " << box.Text.toStdString();
     Boxes.Clear();
   };
