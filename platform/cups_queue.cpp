@@ -17,8 +17,8 @@ QString ServiceError() { return QString::fromLocal8Bit(cupsLastErrorString()); }
 class TConnection {
  public:
   TConnection()
-      : FHttp(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                           30000, nullptr)) {
+      : FHttp(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000,
+                           nullptr)) {
     // errno is not kept by libcups here, and its own last error would name a
     // missing printer: the service is plainly not there.
     if (!FHttp)
@@ -82,9 +82,9 @@ int SubmitCupsJob(const QString& queue, const QString& file, const QString& titl
                   const TCupsOptions& options) {
   const TOptionArray array(options);
   const TConnection connection;
-  const int job =
-      cupsPrintFile2(connection.Http(), QueueName(queue).constData(), file.toLocal8Bit().constData(),
-                     title.toUtf8().constData(), array.Count(), array.Options());
+  const int job = cupsPrintFile2(connection.Http(), QueueName(queue).constData(),
+                                 file.toLocal8Bit().constData(), title.toUtf8().constData(),
+                                 array.Count(), array.Options());
   if (job == 0)
     throw TEPrinter(
         QStringLiteral("The printer %1 did not take the job: %2").arg(queue, ServiceError()));

@@ -23,8 +23,7 @@ class TPrintDialogTailor : public QObject {
     auto* holder = new QWidget(&dialog);
     holder->hide();
     for (const char* name : {"gbPrintRange", "reverse"})
-      if (auto* widget = dialog.findChild<QWidget*>(QLatin1String(name)))
-        widget->setParent(holder);
+      if (auto* widget = dialog.findChild<QWidget*>(QLatin1String(name))) widget->setParent(holder);
     dialog.installEventFilter(this);
   }
 
@@ -58,7 +57,7 @@ bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
   QPrintDialog qt(&device, QApplication::activeWindow());
   // PrintToFile is what lists the PDF file among the printers.
   qt.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    new TPrintDialogTailor(qt, printsToFile);
+  new TPrintDialogTailor(qt, printsToFile);
   const bool accepted = qt.exec() == QDialog::Accepted;
   if (accepted) {
     dialog.Copies = device.copyCount();

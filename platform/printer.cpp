@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPrintEngine>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 

@@ -20,9 +20,9 @@ namespace {
 // What the open print dialog showed, noted before it was answered.
 struct TOffered {
   QAbstractPrintDialog::PrintDialogOptions Options;
-  QString Printer;          // the destination it opened on
-  bool Range = true;        // page range and page set
-  bool Reverse = true;      // reverse order
+  QString Printer;      // the destination it opened on
+  bool Range = true;    // page range and page set
+  bool Reverse = true;  // reverse order
   bool Copies = false;
 };
 

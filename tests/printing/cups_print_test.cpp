@@ -47,8 +47,7 @@ class TCupsPrintTest : public TMainWindowTest {
   // Lines per page of the formatted print in the window's font, as the printer measures it.
   int LinesPerPageFor(TMainKelvo98& w) {
     QtPrinter->SetFont(w.Memo().font());
-    const TPageGeometry g =
-        PageGeometry(QtPrinter->PageWidth(), QtPrinter->PageHeight(), false);
+    const TPageGeometry g = PageGeometry(QtPrinter->PageWidth(), QtPrinter->PageHeight(), false);
     return LinesPerPage(g.U, QtPrinter->TextHeight(kSample));
   }
 

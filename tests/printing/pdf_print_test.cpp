@@ -1,12 +1,12 @@
 // The real print path: TQtPrinter writing PDF files, read back with poppler-utils.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <sys/stat.h>
 
 #include "abort_print_form.h"
 #include "answered_print_dialogs.h"

@@ -69,8 +69,9 @@ TPrivateCups::~TPrivateCups() {
 
 QString TPrivateCups::Start() {
   if (geteuid() != 0) return QStringLiteral("a private cupsd needs root here");
-  const std::pair<QString, const char*> needed[] = {
-      {kCupsd, "cups-daemon"}, {kCupsPdfPpd, "printer-driver-cups-pdf"}, {kPdfToPdf, "cups-filters"}};
+  const std::pair<QString, const char*> needed[] = {{kCupsd, "cups-daemon"},
+                                                    {kCupsPdfPpd, "printer-driver-cups-pdf"},
+                                                    {kPdfToPdf, "cups-filters"}};
   for (const auto& [file, package] : needed)
     if (!QFileInfo::exists(file))
       return QStringLiteral("%1 is missing (package %2)").arg(file, QLatin1String(package));
@@ -117,8 +118,8 @@ QString TPrivateCups::Start() {
       return fail(QStringLiteral("the scheduler did not start; see ") + Path("log/error_log"));
     QThread::msleep(50);
   }
-  const TRun added = Run("lpadmin", {"-p", Queue, "-E", "-v", "file:" + Path("out/queue.pdf"),
-                                     "-P", Path("Kelvo98PDF.ppd")});
+  const TRun added = Run("lpadmin", {"-p", Queue, "-E", "-v", "file:" + Path("out/queue.pdf"), "-P",
+                                     Path("Kelvo98PDF.ppd")});
   const TRun defaulted = Run("lpadmin", {"-d", Queue});
   if (added.ExitCode != 0 || defaulted.ExitCode != 0)
     return fail(QStringLiteral("lpadmin: ") + added.Output + defaulted.Output);
@@ -144,8 +145,8 @@ bool TPrivateCups::WaitUntilIdle() {
   const QDeadlineTimer deadline(kJobsMs);
   for (;;) {
     cups_job_t* jobs = nullptr;
-    const int pending = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 0,
-                                     CUPS_WHICHJOBS_ACTIVE);
+    const int pending =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 0, CUPS_WHICHJOBS_ACTIVE);
     cupsFreeJobs(pending, jobs);
     if (pending == 0) return true;
     if (deadline.hasExpired()) {
