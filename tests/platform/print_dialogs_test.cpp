@@ -115,8 +115,13 @@ TEST_F(QtPrintDialogs, WithAQueueTheyOpenOnTheChosenDestinationAndOfferNoRangeOr
   EXPECT_FALSE(Offered.Range);
   EXPECT_FALSE(Offered.Reverse);
   EXPECT_TRUE(Offered.Copies);
-  const QStringList jobOptions =
-      printer.Device().printEngine()->property(QPrintEngine::PPK_CustomBase).toStringList();
+  const QStringList jobOptions = printer.Device()
+                                     .printEngine()
+                                     ->property(QPrintEngine::PrintEnginePropertyKey(0xfe00))
+                                     .toStringList();
+  // What the dialog set up for the queue is kept where the printer reads it for the job.
+  EXPECT_TRUE(jobOptions.contains(QStringLiteral("number-up")))
+      << jobOptions.join(' ').toStdString();
   for (const char* option : {"page-ranges", "page-set", "outputorder"})
     EXPECT_FALSE(jobOptions.contains(QLatin1String(option))) << option;
 
