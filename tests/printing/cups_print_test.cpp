@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
@@ -96,6 +97,18 @@ TEST_F(CupsPrint, ATextEndingInALineBreakGetsNoBlankLastPage) {
   const QString pdf = Cups.TakeOutput();
   EXPECT_EQ(PdfPageCount(pdf), 1);
   EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Page 1 of 1")));
+}
+
+TEST_F(CupsPrint, TheOptionsTheDialogSetForTheQueueGoWithTheJob) {
+  TMainKelvo98& w = StartWith(QString());
+  w.Memo().setPlainText(NumberedText(LinesPerPageFor(w) + 1));
+  // As the print dialog leaves them: two pages on each sheet.
+  QtPrinter->Device().printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                                                 QStringList{"number-up", "2"});
+  w.PrintCommands().mnuPrintClick(false);
+  const QString pdf = Cups.TakeOutput();
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Page 2 of 2")));
 }
 
 TEST_F(CupsPrint, CancelSendsNothingToTheQueue) {
