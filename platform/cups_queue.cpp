@@ -57,6 +57,7 @@ class TOptionArray {
 }  // namespace
 
 void RequireCupsQueue(const QString& queue) {
+  const TConnection connection;
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
                    "/printers/%s", QueueName(queue).constData());
@@ -66,7 +67,6 @@ void RequireCupsQueue(const QString& queue) {
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
                 kWanted);
   // cupsDoRequest frees the request.
-  const TConnection connection;
   const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
       cupsDoRequest(connection.Http(), request, "/"), &ippDelete);
   if (!response || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
@@ -78,8 +78,8 @@ void RequireCupsQueue(const QString& queue) {
     throw TEPrinter(QStringLiteral("The printer %1 is not accepting jobs.").arg(queue));
 }
 
-int SubmitCupsJob(const QString& queue, const QString& file, const QString& title,
-                  const TCupsOptions& options) {
+void SubmitCupsJob(const QString& queue, const QString& file, const QString& title,
+                   const TCupsOptions& options) {
   const TOptionArray array(options);
   const TConnection connection;
   const int job = cupsPrintFile2(connection.Http(), QueueName(queue).constData(),
@@ -88,5 +88,4 @@ int SubmitCupsJob(const QString& queue, const QString& file, const QString& titl
   if (job == 0)
     throw TEPrinter(
         QStringLiteral("The printer %1 did not take the job: %2").arg(queue, ServiceError()));
-  return job;
 }
