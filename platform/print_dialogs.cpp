@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,8 +19,9 @@ namespace {
 // once the dialog is up, selects the device's own destination.
 class TPrintDialogTailor : public QObject {
  public:
-  TPrintDialogTailor(QPrintDialog& dialog, bool printsToFile)
-      : QObject(&dialog), FDialog(dialog), FPrintsToFile(printsToFile) {
+  // `pdfFile` is the file proposed should the user pick the PDF file.
+  TPrintDialogTailor(QPrintDialog& dialog, bool printsToFile, const QString& pdfFile)
+      : QObject(&dialog), FDialog(dialog), FPrintsToFile(printsToFile), FPdfFile(pdfFile) {
     auto* holder = new QWidget(&dialog);
     holder->hide();
     for (const char* name : {"gbPrintRange", "reverse"})
@@ -29,10 +31,14 @@ class TPrintDialogTailor : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &FDialog && event->type() == QEvent::Show && FPrintsToFile) {
-      // The PDF file is the list's last entry, added when the dialog is shown.
-      if (auto* printers = FDialog.findChild<QComboBox*>(QStringLiteral("printers")))
-        printers->setCurrentIndex(printers->count() - 1);
+    if (watched == &FDialog && event->type() == QEvent::Show) {
+      if (FPrintsToFile) {
+        // The PDF file is the list's last entry, added when the dialog is shown.
+        if (auto* printers = FDialog.findChild<QComboBox*>(QStringLiteral("printers")))
+          printers->setCurrentIndex(printers->count() - 1);
+      } else if (auto* file = FDialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        file->setText(FPdfFile);
+      }
     }
     return QObject::eventFilter(watched, event);
   }
@@ -40,6 +46,7 @@ class TPrintDialogTailor : public QObject {
  private:
   QPrintDialog& FDialog;
   bool FPrintsToFile;
+  QString FPdfFile;
 };
 
 }  // namespace
@@ -57,7 +64,7 @@ bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
   QPrintDialog qt(&device, QApplication::activeWindow());
   // PrintToFile is what lists the PDF file among the printers.
   qt.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  new TPrintDialogTailor(qt, printsToFile);
+  new TPrintDialogTailor(qt, printsToFile, FPrinter.DefaultPdfFileName());
   const bool accepted = qt.exec() == QDialog::Accepted;
   if (accepted) {
     dialog.Copies = device.copyCount();

@@ -106,6 +106,7 @@ TEST_F(QtPrintDialogs, WithAQueueTheyOpenOnTheChosenDestinationAndOfferNoRangeOr
   if (!unavailable.isEmpty()) GTEST_SKIP() << unavailable.toStdString();
   TQtPrinter printer;
   ASSERT_FALSE(printer.PrintsToFile());
+  printer.SetDocumentName(QStringLiteral("NOTES.TXT"));
   TQtPrintDialogs dialogs(printer);
 
   // On the queue, where Qt's dialog would offer what the queue could do itself.
@@ -132,6 +133,8 @@ TEST_F(QtPrintDialogs, WithAQueueTheyOpenOnTheChosenDestinationAndOfferNoRangeOr
   });
   ASSERT_TRUE(dialogs.Execute(PrintDialog1));
   ASSERT_TRUE(printer.PrintsToFile());
+  // The file proposed is the one a print without the dialog would write.
+  EXPECT_EQ(printer.Device().outputFileName(), Documents.filePath(QStringLiteral("NOTES.TXT.pdf")));
   const QString pdfEntry = Offered.Printer;
   AnswerPrintDialog(false, &Offered);
   EXPECT_FALSE(dialogs.Execute(PrintDialog1));
