@@ -2,7 +2,6 @@
 // scheduler the test starts, read back from the PDF files the queue writes.
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
@@ -10,9 +9,9 @@
 #include <memory>
 
 #include "abort_print_form.h"
-#include "main_window_fixture.h"
 #include "page_geometry.h"
 #include "pdf_text.h"
+#include "print_window_fixture.h"
 #include "printer.h"
 #include "private_cups.h"
 
@@ -20,10 +19,10 @@ namespace {
 
 const QString kSample = QStringLiteral("AaBbCcDdEeXxYyZz");
 
-class TCupsPrintTest : public TMainWindowTest {
+class TCupsPrintTest : public TPrintWindowTest {
  protected:
   void SetUp() override {
-    TMainWindowTest::SetUp();
+    TPrintWindowTest::SetUp();
     if (HasFatalFailure()) return;
     const QString unavailable = Cups.Start();
     if (HasFailure()) return;
@@ -31,18 +30,6 @@ class TCupsPrintTest : public TMainWindowTest {
     QtPrinter = std::make_unique<TQtPrinter>();
     ASSERT_EQ(QtPrinter->Device().printerName(), TPrivateCups::Queue);
     Services.Printer = QtPrinter.get();
-  }
-
-  // An untitled editor holding `text`, its shortcuts and boxes ready.
-  TMainKelvo98& StartWith(const QString& text) {
-    TMainKelvo98& w = StartUntitledWith(text);
-    Boxes.Clear();
-    return w;
-  }
-
-  void Press(TMainKelvo98& w, QKeyCombination key) {
-    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
-    ASSERT_TRUE(w.DispatchShortcut(&event));
   }
 
   // Lines per page of the formatted print in the window's font, as the printer measures it.

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QToolButton>
 
 #include "abort_print_form.h"
-#include "main_window.h"
-#include "main_window_fixture.h"
+#include "print_window_fixture.h"
 #include "rich_edit.h"
 
 namespace {
@@ -15,19 +13,8 @@ const QString kQuickQuestion = QStringLiteral("Ready to print all text with long
 const QString kSelectionQuestion =
     QStringLiteral("Ready to print highlighted text without formatting?");
 
-class TPrintCommandsTest : public TMainWindowTest {
+class TPrintCommandsTest : public TPrintWindowTest {
  protected:
-  TMainKelvo98& StartWith(const QString& text) {
-    TMainKelvo98& w = StartUntitledWith(text);
-    Boxes.Clear();
-    return w;
-  }
-
-  void Press(TMainKelvo98& w, QKeyCombination key) {
-    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
-    ASSERT_TRUE(w.DispatchShortcut(&event));
-  }
-
   QStringList LastJobTexts() const {
     QStringList texts;
     for (const auto& t : Printer.AllTexts()) texts << t.Text;
