@@ -1,11 +1,55 @@
 #include "print_dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "printer.h"
+
+namespace {
+
+// Qt's print dialog offers a page range, a page set and reverse order on CUPS
+// printers whatever its options say, and opens on the first printer even when
+// the device writes a PDF file. This puts those choices out of reach (inside a
+// hidden holder, where the dialog's own showing of them has no effect) and,
+// once the dialog is up, selects the device's own destination.
+class TPrintDialogTailor : public QObject {
+ public:
+  // `pdfFile` is the file proposed should the user pick the PDF file.
+  TPrintDialogTailor(QPrintDialog& dialog, bool printsToFile, const QString& pdfFile)
+      : QObject(&dialog), FDialog(dialog), FPrintsToFile(printsToFile), FPdfFile(pdfFile) {
+    auto* holder = new QWidget(&dialog);
+    holder->hide();
+    for (const char* name : {"gbPrintRange", "reverse"})
+      if (auto* widget = dialog.findChild<QWidget*>(QLatin1String(name))) widget->setParent(holder);
+    dialog.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &FDialog && event->type() == QEvent::Show) {
+      if (FPrintsToFile) {
+        // The PDF file is the list's last entry, added when the dialog is shown.
+        if (auto* printers = FDialog.findChild<QComboBox*>(QStringLiteral("printers")))
+          printers->setCurrentIndex(printers->count() - 1);
+      } else if (auto* file = FDialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        file->setText(FPdfFile);
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPrintDialog& FDialog;
+  bool FPrintsToFile;
+  QString FPdfFile;
+};
+
+}  // namespace
 
 bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
   QPrinter& device = FPrinter.Device();
@@ -13,13 +57,23 @@ bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
   if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
     device.setOutputFileName(FPrinter.DefaultPdfFileName());
   device.setCopyCount(dialog.Copies);
+  // Qt's dialog moves the device onto the printer it opens on as it is made,
+  // so a cancelled dialog puts back where the device printed to.
+  const bool printsToFile = FPrinter.PrintsToFile();
+  const QString destination = printsToFile ? device.outputFileName() : device.printerName();
   QPrintDialog qt(&device, QApplication::activeWindow());
   // PrintToFile is what lists the PDF file among the printers.
   qt.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  new TPrintDialogTailor(qt, printsToFile, FPrinter.DefaultPdfFileName());
   const bool accepted = qt.exec() == QDialog::Accepted;
   if (accepted) {
     dialog.Copies = device.copyCount();
     FPrinter.MarkChosen();
+  } else if (printsToFile) {
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(destination);
+  } else {
+    device.setPrinterName(destination);
   }
   // The count belongs to this print, which makes the copies itself; later
   // prints without the dialog make one.

@@ -3,8 +3,9 @@
 class TQtPrinter;
 
 // The print dialog, with the property the editor sets and reads: the number
-// of copies. It offers no page range and no selection; a PDF file is offered
-// as one of the printers.
+// of copies. It offers no page range, page set, reverse order or selection; a
+// PDF file is offered as one of the printers, and the dialog opens on the
+// printer or file the printer object prints to.
 struct TPrintDialog {
   int Copies = 1;
 };

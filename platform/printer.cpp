@@ -6,9 +6,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "cups_queue.h"
 
 void TPrinter::RequireJob(const char* operation) const {
   if (!FPrinting)
@@ -58,6 +62,39 @@ QString DocumentsFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
   return QDir::homePath();
+}
+
+// Where Qt's CUPS print engine keeps the options the print dialog set for the
+// queue, as name, value, name, value... (its private PPK_CupsOptions).
+constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The options Qt's own print engine would give the job, the print dialog's
+// printer properties among them.
+TCupsOptions JobOptions(const QPrinter& printer) {
+  TCupsOptions options{{"media", printer.pageLayout().pageSize().key().toUtf8()}};
+  if (printer.copyCount() > 1) {
+    options.emplace_back("copies", QByteArray::number(printer.copyCount()));
+    if (printer.collateCopies()) options.emplace_back("Collate", "True");
+  }
+  const bool portrait = printer.pageLayout().orientation() == QPageLayout::Portrait;
+  switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+      options.emplace_back("sides", "one-sided");
+      break;
+    case QPrinter::DuplexAuto:
+      options.emplace_back("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+      break;
+    case QPrinter::DuplexLongSide:
+      options.emplace_back("sides", "two-sided-long-edge");
+      break;
+    case QPrinter::DuplexShortSide:
+      options.emplace_back("sides", "two-sided-short-edge");
+      break;
+  }
+  const QStringList named = printer.printEngine()->property(kCupsOptions).toStringList();
+  for (qsizetype i = 0; i + 1 < named.size(); i += 2)
+    options.emplace_back(named[i].toUtf8(), named[i + 1].toUtf8());
+  return options;
 }
 
 }  // namespace
@@ -138,13 +175,49 @@ void TQtPrinter::ApplyCanvas() {
   FPainter->setPen(FColor);
 }
 
+void TQtPrinter::NarrowOutputFile() const {
+  if (DocumentFile().isEmpty() || !QFileInfo::exists(DocumentFile())) return;
+  // Owner, group and other bits: the user bits only repeat one of them for whoever runs this.
+  const QFileDevice::Permissions modeBits = QFileDevice::Permissions::fromInt(0x7077);
+  // Made afresh, with the mode a new file gets, and narrowed while still empty;
+  // a file that cannot be made fails the job's start.
+  QFile pdf(OutputFileName());
+  pdf.remove();
+  if (!pdf.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  // The owner keeps read and write, or the next print of the document could not replace it.
+  const QFileDevice::Permissions allowed = (QFile::permissions(DocumentFile()) & modeBits) |
+                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  pdf.setPermissions(pdf.permissions() & modeBits & allowed);
+}
+
+void TQtPrinter::BeginSpool() {
+  RequireCupsQueue(FPrinter->printerName());
+  auto spool = std::make_unique<QTemporaryDir>();
+  if (!spool->isValid())
+    throw TEPrinter(QStringLiteral("Cannot make a spool folder: %1").arg(spool->errorString()));
+  // A file name without ".pdf" keeps the device on its printer: Qt's print
+  // engine then writes the job to that file instead of handing it to the queue.
+  FPrinter->setOutputFileName(spool->filePath(QStringLiteral("job")));
+  FSpool = std::move(spool);
+}
+
+std::unique_ptr<QTemporaryDir> TQtPrinter::TakeSpool() {
+  if (FSpool) FPrinter->setOutputFileName(QString());
+  return std::move(FSpool);
+}
+
 void TQtPrinter::DoBeginDoc() {
-  if (FPrinter->outputFormat() == QPrinter::PdfFormat &&
-      (!FChosen || FPrinter->outputFileName().isEmpty()))
-    FPrinter->setOutputFileName(DefaultPdfFileName());
+  if (PrintsToFile()) {
+    if (!FChosen || FPrinter->outputFileName().isEmpty())
+      FPrinter->setOutputFileName(DefaultPdfFileName());
+    NarrowOutputFile();
+  } else {
+    BeginSpool();
+  }
   FPrinter->setDocName(Title());
   if (!FPainter->begin(FPrinter.get())) {
     const QString where = OutputFileName();
+    TakeSpool();
     throw TEPrinter(
         where.isEmpty()
             ? QStringLiteral("The printer %1 cannot start a job.").arg(FPrinter->printerName())
@@ -161,13 +234,19 @@ void TQtPrinter::DoNewPage() {
 
 void TQtPrinter::DoEndDoc() {
   const bool ended = FPainter->end();
+  const std::unique_ptr<QTemporaryDir> spool = TakeSpool();
   if (!ended || FPrinter->printerState() == QPrinter::Error)
     throw TEPrinter(QStringLiteral("The print job could not be finished."));
+  if (spool)
+    SubmitCupsJob(FPrinter->printerName(), spool->filePath(QStringLiteral("job")), Title(),
+                  JobOptions(*FPrinter));
 }
 
 void TQtPrinter::DoAbort() {
   const bool aborted = FPrinter->abort();
   if (FPainter->isActive()) FPainter->end();
+  // A spooled job is dropped whole: nothing of it has reached the queue.
+  if (const std::unique_ptr<QTemporaryDir> spool = TakeSpool()) return;
   // A PDF writer cannot take back what it wrote: remove the partial file.
   if (!aborted && !OutputFileName().isEmpty()) QFile::remove(OutputFileName());
 }

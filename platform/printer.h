@@ -44,6 +44,10 @@ class TPrinter {
   // untitled); an output file that no dialog chose is named after it.
   const QString& DocumentName() const { return FDocumentName; }
   void SetDocumentName(const QString& name) { FDocumentName = name; }
+  // The document's file (empty when untitled): a file a job writes gets no
+  // wider permissions than it has.
+  const QString& DocumentFile() const { return FDocumentFile; }
+  void SetDocumentFile(const QString& path) { FDocumentFile = path; }
 
   void BeginDoc();
   // Sends the current page and starts the next. Pending window messages are
@@ -78,6 +82,7 @@ class TPrinter {
 
   QString FTitle;
   QString FDocumentName;
+  QString FDocumentFile;
   bool FPrinting = false;
   int FPageNumber = 0;
 };
@@ -85,6 +90,7 @@ class TPrinter {
 class QPrinter;
 class QPainter;
 class QFontMetrics;
+class QTemporaryDir;
 
 // The real printer, on QPrinter and QPainter. It starts on the system's
 // default CUPS printer, or the first one installed; where there is none (or
@@ -93,6 +99,11 @@ class QFontMetrics;
 // ("Untitled.pdf" when untitled), replacing the file an earlier job wrote
 // there. A printer or file the user chooses in a dialog (MarkChosen) stays the
 // destination for the rest of the run.
+//
+// A job for a CUPS printer is written to a private spool file and handed to
+// the queue only by EndDoc, so an aborted job never reaches the printer, and
+// a queue that cannot be reached or refuses the job is a TEPrinter (BeginDoc
+// checks the queue first, so a long job does not fail only at its end).
 class TQtPrinter : public TPrinter {
  public:
   enum TDestination { pdDefaultPrinter, pdPdfFile };
@@ -132,6 +143,11 @@ class TQtPrinter : public TPrinter {
  private:
   const QFontMetrics& Metrics() const;
   void ApplyCanvas();
+  void BeginSpool();
+  // Ends spooling: the device writes to the printer again; the spool goes when
+  // the returned folder does.
+  std::unique_ptr<QTemporaryDir> TakeSpool();
+  void NarrowOutputFile() const;
 
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<QPainter> FPainter;
@@ -140,4 +156,5 @@ class TQtPrinter : public TPrinter {
   // Measuring is the hot path of the long-line check: one metrics object per font.
   mutable std::unique_ptr<QFontMetrics> FMetrics;
   bool FChosen = false;
+  std::unique_ptr<QTemporaryDir> FSpool;  // the open job of a CUPS printer
 };

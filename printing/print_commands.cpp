@@ -21,7 +21,7 @@ const QString kProductName = QStringLiteral("Kelvo98");
 
 // The control's line list as the formatted print takes it: with word wrap on,
 // the lines as wrapped on screen; otherwise the text's own lines.
-QStringList MemoLines(TRichEdit& memo) {
+QStringList ControlLines(TRichEdit& memo) {
   QStringList lines;
   const auto memoLines = memo.Lines();
   if (!memo.WordWrap()) {
@@ -45,6 +45,15 @@ QStringList MemoLines(TRichEdit& memo) {
       lines << text.mid(line.textStart(), line.textLength());
     }
   }
+  return lines;
+}
+
+// The lines to print: the control's line list less the empty line after a
+// final line break, which is no line of the text (a file ending in a line
+// break would otherwise get a blank last page when its lines fill the pages).
+QStringList MemoLines(TRichEdit& memo) {
+  QStringList lines = ControlLines(memo);
+  if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
   return lines;
 }
 
@@ -84,6 +93,11 @@ TPrintCommands::TPrintCommands(const TServices& services, TRichEdit& memo,
   FServices.Printer->SetTitle(kProductName);
 }
 
+void TPrintCommands::NameTheJob() {
+  FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
+  FServices.Printer->SetDocumentFile(FDocument.CurrentFilePath());
+}
+
 void TPrintCommands::mnuPrintClick(bool withDialog) {
   TFormattedPrintText text;
   text.Lines = MemoLines(FMemo);
@@ -93,7 +107,7 @@ void TPrintCommands::mnuPrintClick(bool withDialog) {
   text.HeaderFooter = FHeaderFooterItem.isChecked();
   text.ForceMonoColor = FForceMonoColor;
   text.Title = FDocument.CurrentFilePath();
-  FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
+  NameTheJob();
   if (TFormattedPrint(FServices, *FAbortPrint98).Print(text, withDialog) == prPrinted)
     ReportOutputFile(FServices);
 }
@@ -110,7 +124,7 @@ void TPrintCommands::mnuPrintQuickClick() {
           QStringLiteral("Ready to print all text with long lines wrapped?"), mtConfirmation,
           mbOK | mbCancel) == mrCancel)
     return;
-  FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
+  NameTheJob();
   RunReported(FServices, [this] {
     PrintMemoText(*FServices.Printer, FMemo.GetTextBuf(), FMemo.font(), FMemo.FontColor(),
                   FServices.Application->Title());
@@ -126,7 +140,7 @@ void TPrintCommands::mnuPrintSelectedClick() {
           QStringLiteral("Ready to print highlighted text without formatting?"), mtConfirmation,
           mbOK | mbCancel) == mrCancel)
     return;
-  FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
+  NameTheJob();
   const bool printed = RunReported(FServices, [this] {
     PrintSelectionText(*FServices.Printer, FMemo.GetSelTextBuf(), FMemo.font(), FMemo.FontColor(),
                        FForceMonoColor);
@@ -139,7 +153,7 @@ void TPrintCommands::mnuPrintSelectedClick() {
 void TPrintCommands::EjectPrinterPage1Click() {
   // A file has no sheet to feed: EjectPage writes nothing, so nothing is reported.
   if (FServices.Printer->PrintsToFile()) return;
-  FServices.Printer->SetDocumentName(FDocument.CurrentDisplayName());
+  NameTheJob();
   RunReported(FServices, [this] { EjectPage(*FServices.Printer); });
 }
 

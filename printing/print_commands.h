@@ -41,6 +41,9 @@ class TPrintCommands : public QObject {
   void SelectionCollapsed();
 
  private:
+  // Tells the printer which document the next job prints.
+  void NameTheJob();
+
   TServices FServices;
   TRichEdit& FMemo;
   const TDocument& FDocument;

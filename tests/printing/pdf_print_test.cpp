@@ -1,11 +1,10 @@
 // The real print path: TQtPrinter writing PDF files, read back with poppler-utils.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -14,30 +13,12 @@
 #include "doubles.h"
 #include "formatted_print.h"
 #include "page_geometry.h"
+#include "pdf_text.h"
 #include "plain_print.h"
 #include "printer.h"
 #include "recorded_boxes.h"
 
 namespace {
-
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-    ADD_FAILURE() << program.toStdString()
-                  << " failed: " << process.readAllStandardError().toStdString();
-    return QString();
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf) {
-  const auto match =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run("pdfinfo", {pdf}));
-  return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString PdfText(const QString& pdf) { return Run("pdftotext", {"-layout", pdf, "-"}); }
 
 class TPdfPrintTest : public testing::Test {
  protected:
@@ -92,7 +73,7 @@ TEST_F(PdfPrint, FormattedPrintWritesThePagesAndTheirTextToTheDocumentsPdf) {
   const QString pdf = Documents.filePath(QStringLiteral("NOTES.TXT.pdf"));
   EXPECT_EQ(Printer.OutputFileName(), pdf);
   ASSERT_TRUE(QFileInfo::exists(pdf));
-  EXPECT_EQ(PageCount(pdf), 3);
+  EXPECT_EQ(PdfPageCount(pdf), 3);
   const QString text = PdfText(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("/tmp/NOTES.TXT"))) << text.left(300).toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("line 1 end")));
@@ -103,7 +84,7 @@ TEST_F(PdfPrint, FormattedPrintWritesThePagesAndTheirTextToTheDocumentsPdf) {
   // A later print of the same document replaces the file.
   Text.Lines = NumberedLines(3);
   ASSERT_EQ(Print.Print(Text, false), prPrinted);
-  EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
 TEST_F(PdfPrint, UntitledPlainPrintsGoToUntitledPdf) {
@@ -111,7 +92,7 @@ TEST_F(PdfPrint, UntitledPlainPrintsGoToUntitledPdf) {
                 QStringLiteral("Kelvo98 - Untitled"));
   const QString pdf = Documents.filePath(QStringLiteral("Untitled.pdf"));
   ASSERT_EQ(Printer.OutputFileName(), pdf);
-  EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_EQ(PdfPageCount(pdf), 1);
   EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("second line")));
 }
 
@@ -134,7 +115,7 @@ TEST_F(PdfPrint, CancelledPrintLeavesNoPartialFileAndThePrinterReady) {
 
   Text.Lines = NumberedLines(2);
   EXPECT_EQ(Print.Print(Text, false), prPrinted);
-  EXPECT_EQ(PageCount(Documents.filePath(QStringLiteral("LONG.TXT.pdf"))), 1);
+  EXPECT_EQ(PdfPageCount(Documents.filePath(QStringLiteral("LONG.TXT.pdf"))), 1);
 }
 
 TEST_F(PdfPrint, PagesOutsideAJobAndASecondBeginDocThrowAndPagesAreCounted) {
@@ -147,7 +128,7 @@ TEST_F(PdfPrint, PagesOutsideAJobAndASecondBeginDocThrowAndPagesAreCounted) {
   EXPECT_EQ(Printer.PageNumber(), 2);
   Printer.EndDoc();
   EXPECT_FALSE(Printer.Printing());
-  EXPECT_EQ(PageCount(Printer.OutputFileName()), 2);
+  EXPECT_EQ(PdfPageCount(Printer.OutputFileName()), 2);
 }
 
 TEST_F(PdfPrint, AnUnwritableDocumentsFolderIsAPrinterFailure) {
@@ -173,6 +154,33 @@ TEST_F(PdfPrint, EjectingAPageOfAFileWritesNothingOverTheLastPrint) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), printed);
   EXPECT_FALSE(Printer.Printing());
+}
+
+TEST_F(PdfPrint, APdfIsNoMoreOpenThanItsDocument) {
+  const mode_t umaskBefore = umask(022);
+  const QString document = Documents.filePath(QStringLiteral("NOTES.TXT"));
+  QFile(document).open(QIODevice::WriteOnly);
+  Printer.SetDocumentName(QStringLiteral("NOTES.TXT"));
+  Printer.SetDocumentFile(document);
+  const QString pdf = Documents.filePath(QStringLiteral("NOTES.TXT.pdf"));
+  // In this order: the PDF a print replaces never keeps a wider mode, nor a narrower one.
+  const struct {
+    const char* Case;
+    mode_t Document, Pdf;
+  } rows[] = {{"public", 0644, 0644},
+              {"private", 0600, 0600},
+              {"group-readable", 0640, 0640},
+              {"read-only: the owner can still replace it", 0400, 0600},
+              {"executable bits are not taken", 0755, 0644}};
+  for (const auto& row : rows) {
+    ASSERT_EQ(chmod(QFile::encodeName(document).constData(), row.Document), 0);
+    PrintMemoText(Printer, QStringLiteral("secret"), Text.Font, Qt::black, QStringLiteral("K"));
+    struct stat written {};
+    ASSERT_EQ(stat(QFile::encodeName(pdf).constData(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, row.Pdf) << row.Case;
+  }
+  EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("secret")));
+  umask(umaskBefore);
 }
 
 }  // namespace

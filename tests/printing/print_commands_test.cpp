@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QToolButton>
 
 #include "abort_print_form.h"
-#include "main_window.h"
-#include "main_window_fixture.h"
+#include "print_window_fixture.h"
 #include "rich_edit.h"
 
 namespace {
@@ -15,19 +13,8 @@ const QString kQuickQuestion = QStringLiteral("Ready to print all text with long
 const QString kSelectionQuestion =
     QStringLiteral("Ready to print highlighted text without formatting?");
 
-class TPrintCommandsTest : public TMainWindowTest {
+class TPrintCommandsTest : public TPrintWindowTest {
  protected:
-  TMainKelvo98& StartWith(const QString& text) {
-    TMainKelvo98& w = StartUntitledWith(text);
-    Boxes.Clear();
-    return w;
-  }
-
-  void Press(TMainKelvo98& w, QKeyCombination key) {
-    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
-    ASSERT_TRUE(w.DispatchShortcut(&event));
-  }
-
   QStringList LastJobTexts() const {
     QStringList texts;
     for (const auto& t : Printer.AllTexts()) texts << t.Text;
@@ -83,6 +70,32 @@ TEST_F(PrintCommands, WithWordWrapTheLinesAreThoseOnScreen) {
   EXPECT_LT(texts[0].size(), 100);
   EXPECT_EQ(texts.last(), "short");
   EXPECT_TRUE(Boxes.Boxes().empty());  // word wrap on: no long-line question
+}
+
+TEST_F(PrintCommands, TheEmptyLineAfterAFinalLineBreakIsNotPrinted) {
+  // The recording printer's page holds 57 lines.
+  const QString full = QStringLiteral("line\n").repeated(56) + "line";
+  const struct {
+    const char* Case;
+    QString Text;
+    bool WordWrap;
+    size_t Pages;
+  } rows[] = {{"a full page", full, false, 1},
+              {"a full page ending in a line break", full + "\n", false, 1},
+              {"the same with word wrap on", full + "\n", true, 1},
+              {"a blank line typed after it is a line", full + "\n\n", false, 2},
+              {"one line more", full + "\nline", false, 2}};
+  TMainKelvo98& w = StartWith(QString());
+  for (const auto& row : rows) {
+    w.Memo().SetWordWrap(row.WordWrap);
+    w.Memo().setPlainText(row.Text);
+    w.PrintCommands().mnuPrintClick(false);
+    EXPECT_EQ(Printer.LastJob().Pages.size(), row.Pages) << row.Case;
+    EXPECT_EQ(Printer.LastJob().Pages.back().back().Text,
+              QStringLiteral("Page %1 of %1").arg(row.Pages))
+        << row.Case;
+  }
+  EXPECT_TRUE(Boxes.Boxes().empty());
 }
 
 TEST_F(PrintCommands, ToolbarPrintWithPrintButtonSwapAsksTheQuickPrintQuestion) {
