@@ -1,6 +1,7 @@
 // Program entry: the application title, the splash form, the main window and
 // the message loop.
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTextStream>
 
@@ -16,6 +17,7 @@
 #include "messages.h"
 #include "print_dialogs.h"
 #include "printer.h"
+#include "reg_ini_file.h"
 #include "screen.h"
 #include "splash_form.h"
 
@@ -26,13 +28,17 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const TLaunchOptions launch = ParseLaunchOptions(arguments);
   QTextStream out(stdout);
-  if (!launch.Error.isEmpty()) {
-    QTextStream(stderr) << "kelvo98: " << launch.Error << "\n" << LaunchUsage();
+  if (!launch.Error.isEmpty() || launch.ShowHelp) {
+    // The toolkit, which knows the executable's path, is not started yet.
+    const QString usage = LaunchUsage(
+        TProgramFiles::ForExecutable(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()),
+        TRegIniFile::StoreFilePath());
+    if (launch.ShowHelp && launch.Error.isEmpty()) {
+      out << usage;
+      return 0;
+    }
+    QTextStream(stderr) << "kelvo98: " << launch.Error << "\n" << usage;
     return 64;
-  }
-  if (launch.ShowHelp) {
-    out << LaunchUsage();
-    return 0;
   }
   if (launch.ShowVersion) {
     out << "Kelvo98 1.01\n";

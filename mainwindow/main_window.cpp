@@ -142,7 +142,7 @@ void TMainKelvo98::CreateCollaborators() {
       new TStatusPanels(FServices, *MainMemo, StatusPanel[0], StatusPanel[1], StatusPanel[2], this);
   FBackup = new TTimedBackup(*FDocument, *MainMemo, this);
   FSpellCommands =
-      new TSpellCommands(FServices, *MainMemo, DictionaryItems, FFiles.ExeFolder, this);
+      new TSpellCommands(FServices, *MainMemo, DictionaryItems, FFiles, this);
   FPrintCommands = new TPrintCommands(FServices, *MainMemo, *FDocument, *mnuHeaderFooter, this);
   FFindReplace = new TFindReplace(FServices, *MainMemo, this);
   FDisplaySettings =

@@ -98,15 +98,16 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
 
 bool TDocument::OfferWordProcessor(const QString& path) {
   // The file is one argument of an argument vector; an absolute path cannot
-  // be taken for an option of the word processor.
-  const QString file = QFileInfo(path).absoluteFilePath();
+  // be taken for an option of the word processor. It starts in the file's folder.
+  const QFileInfo info(path);
+  const QString file = info.absoluteFilePath();
   for (const auto& processor : kWordProcessors) {
     const QString program = FServices.Launcher->FindProgram(QString::fromLatin1(processor.Program));
     if (program.isEmpty()) continue;
     QStringList arguments;
     if (processor.Option) arguments << QString::fromLatin1(processor.Option);
     arguments << file;
-    if (TLauncher::Started(FServices.Launcher->ShellExecute(program, arguments))) {
+    if (TLauncher::Started(FServices.Launcher->ShellExecute(program, arguments, info.absolutePath()))) {
       FServices.Application->ProcessMessages();
       return true;
     }
@@ -173,7 +174,8 @@ TDocument::TSaveOutcome TDocument::QuerySaveChanges() {
 
 void TDocument::Adopt(const QString& path) {
   SetMemoModified(false);
-  SetCurrentFile(path);
+  // Kept absolute: the recent files must name it from any working folder.
+  SetCurrentFile(AbsolutePath(path));
   SetDocumentTitle();
   emit SaveCommandsEnabled(true);
 }

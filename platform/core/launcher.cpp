@@ -4,10 +4,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-int TProcessLauncher::ShellExecute(const QString& program, const QStringList& arguments) {
+int TProcessLauncher::ShellExecute(const QString& program, const QStringList& arguments,
+                                   const QString& workingFolder) {
   constexpr int kStarted = 42;
   constexpr int kFileNotFound = 2;
-  return QProcess::startDetached(program, arguments) ? kStarted : kFileNotFound;
+  return QProcess::startDetached(program, arguments, workingFolder) ? kStarted : kFileNotFound;
 }
 
 QString TProcessLauncher::FindProgram(const QString& name) const {

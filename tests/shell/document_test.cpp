@@ -138,6 +138,7 @@ TEST_F(Documents, WordProcessorGetsTheFileAsOneArgument) {
     EXPECT_EQ(Launcher.Launches[0].Program, "/usr/bin/libreoffice");
     EXPECT_EQ(Launcher.Launches[0].Arguments,
               QStringList({"--writer", QFileInfo(path).absoluteFilePath()}));
+    EXPECT_EQ(Launcher.Launches[0].WorkingFolder, QFileInfo(path).absolutePath());
     EXPECT_EQ(Application.Minimizes, 1);
     EXPECT_EQ(w.windowTitle(), "Kelvo98 - Untitled");
     Application.Minimizes = 0;
@@ -177,7 +178,7 @@ TEST_F(Documents, NewAnsweredYesThenSaveAsCancelledKeepsTheText) {
 }
 
 TEST_F(Documents, F2OnTheOpenNotesFileDoesNothing) {
-  WriteFile("program/Kelvo98.txt", "notes");
+  WriteNotesFile("notes");
   TMainKelvo98& w = Start();
   ASSERT_EQ(w.Document().CurrentFilePath(), NotesFile());
   TypeText(w.Memo(), "x");
@@ -339,7 +340,7 @@ using RecentFiles = TRecentFilesTest;
 
 TEST_F(RecentFiles, ReadAtStartUpShownAboveQuitAndWrittenWhenTheWindowGoes) {
   const QString a = WriteFile("a.txt", "A"), b = WriteFile("R&D notes.txt", "B");
-  WriteFile("program/Kelvo98.txt", "notes");
+  WriteNotesFile("notes");
   StoreRecent({a, b});
   TMainKelvo98& w = Start();
   // The path is shown as it is: its "&" is doubled, not read as a mnemonic.
