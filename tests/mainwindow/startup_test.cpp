@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +58,22 @@ TEST_F(StartUp, CommandLineFileWinsOverTheNotesFile) {
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
   EXPECT_FALSE(w.Memo().Modified());
   EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+TEST_F(StartUp, ARelativeCommandLineFileIsKeptAndRememberedAbsolute) {
+  const QString plan = WriteFile("plan.txt", "the plan");
+  ASSERT_TRUE(QDir().mkpath(TempPath("s1")));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(TempPath("s1")));
+  TMainKelvo98& w = Start({"./../plan.txt"});
+  QDir::setCurrent(before);
+  EXPECT_EQ(w.Memo().GetTextBuf(), "the plan");
+  EXPECT_EQ(w.Document().CurrentFilePath(), plan);
+  EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
+  ASSERT_TRUE(Close());
+  Window.reset();
+  const TRegIniFile store("Software\\Ostrel\\Kelvo98");
+  EXPECT_EQ(store.ReadString("MRUFiles", "F0", "<missing>"), plan);
 }
 
 TEST_F(StartUp, AutoloadOffWithoutArgumentIsUntitled) {
