@@ -100,7 +100,8 @@ void TSpellCommands::ConfirmStartupDictionary() {
   const QString name = FSpellDlg->DictionaryName;
   if (!PathExists(FFiles.ExeFolder + name)) {
     FServices.Boxes->MessageDlg("Unable to locate specified " + name + ".     ", mtWarning, mbOK);
-    if (PathExists(FFiles.ExeFolder + QString::fromLatin1(kDictionaries[kEnglish].DictionaryName))) {
+    if (PathExists(FFiles.ExeFolder +
+                   QString::fromLatin1(kDictionaries[kEnglish].DictionaryName))) {
       FServices.Boxes->MessageDlg(QStringLiteral("Defaulting to ENGLISH.DCT.     "), mtInformation,
                                   mbOK);
       mnuEnglishClick();

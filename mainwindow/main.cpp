@@ -9,6 +9,7 @@
 #include "clock.h"
 #include "color_dialog.h"
 #include "file_dialogs.h"
+#include "file_names.h"
 #include "font_dialog.h"
 #include "help_engine.h"
 #include "launch_options.h"
@@ -25,14 +26,16 @@ int main(int argc, char* argv[]) {
   // The options are read before the toolkit starts, so --help and --version
   // work without a display.
   QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // In the file system's encoding: a file name need not be valid UTF-8.
+  for (int i = 1; i < argc; ++i) arguments << DecodeFileName(argv[i]);
   const TLaunchOptions launch = ParseLaunchOptions(arguments);
   QTextStream out(stdout);
   if (!launch.Error.isEmpty() || launch.ShowHelp) {
     // The toolkit, which knows the executable's path, is not started yet.
-    const QString usage = LaunchUsage(
-        TProgramFiles::ForExecutable(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()),
-        TRegIniFile::StoreFilePath());
+    const QString usage =
+        LaunchUsage(TProgramFiles::ForExecutable(
+                        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()),
+                    TRegIniFile::StoreFilePath());
     if (launch.ShowHelp && launch.Error.isEmpty()) {
       out << usage;
       return 0;

@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "file_dialogs.h"
+#include "file_names.h"
 #include "launcher.h"
 #include "messages.h"
 #include "program_files.h"
@@ -55,8 +56,8 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
   TLoadResult result;
   FLoading = true;
   const auto loadEnded = qScopeGuard([this] { FLoading = false; });
-  const QFileInfo info(path);
-  const qint64 size = info.size();
+  const TFileStatus info = FileStatus(path);
+  const qint64 size = info.Size;
   if (size > kSplashSize && size <= kMaxDocumentSize && !FWindow.isVisible() && FSplash) {
     FSplash->show();
     FServices.Application->ProcessMessages();
@@ -68,7 +69,7 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
     bool loaded = false;
     // Only a regular file is read: a device or a pipe (size 0) could take every
     // later save, never end, or block the editor on opening.
-    if (info.isFile()) {
+    if (info.IsFile) {
       try {
         FMemo.Lines().LoadFromFile(path);
         loaded = true;
@@ -107,7 +108,8 @@ bool TDocument::OfferWordProcessor(const QString& path) {
     QStringList arguments;
     if (processor.Option) arguments << QString::fromLatin1(processor.Option);
     arguments << file;
-    if (TLauncher::Started(FServices.Launcher->ShellExecute(program, arguments, info.absolutePath()))) {
+    if (TLauncher::Started(
+            FServices.Launcher->ShellExecute(program, arguments, info.absolutePath()))) {
       FServices.Application->ProcessMessages();
       return true;
     }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "file_names.h"
+
 namespace {
 
 const QString kAppName = QStringLiteral("Kelvo98");
@@ -60,8 +62,10 @@ bool TProgramFiles::MakeDataFolder() const {
 
 bool PathExists(const QString& path) {
   if (path.isEmpty()) return false;
+  if (FileStatus(path).Exists) return true;
+  // A name Qt cannot pass on is no pattern that QDir could match.
+  if (NeedsRawFileName(path)) return false;
   const QFileInfo info(path);
-  if (info.exists()) return true;
   const QDir folder = info.absoluteDir();
   return !folder.entryList({info.fileName()}, QDir::AllEntries | QDir::Hidden | QDir::System)
               .isEmpty();

@@ -104,7 +104,8 @@ class TDriver : public QObject {
       QStringList visible;
       for (const char* name : {"mnuEnglish", "mnuBritish", "mnuDutch", "mnuFrench", "mnuGerman",
                                "mnuItalian", "mnuLegal", "mnuMedical", "mnuSpanish"})
-        if (auto* item = window->findChild<QAction*>(QLatin1String(name)); item && item->isVisible())
+        if (auto* item = window->findChild<QAction*>(QLatin1String(name));
+            item && item->isVisible())
           visible << QLatin1String(name);
       Report("dictionaries: " + visible.join(','));
     } else if (auto* item = window->findChild<QAction*>(action)) {

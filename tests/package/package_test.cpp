@@ -38,15 +38,16 @@ class TUnpackedPackage : public ::testing::Test {
     Root = FDir->filePath("root");
     QProcess unpack;
     unpack.setProcessChannelMode(QProcess::MergedChannels);
-    unpack.start("dpkg-deb", {"-x", qEnvironmentVariable("KELVO_PACKAGE_DIR") + "/" + debs[0], Root});
+    unpack.start("dpkg-deb",
+                 {"-x", qEnvironmentVariable("KELVO_PACKAGE_DIR") + "/" + debs[0], Root});
     ASSERT_TRUE(unpack.waitForFinished(60000));
     ASSERT_EQ(unpack.exitCode(), 0) << unpack.readAll().toStdString();
     ProgramFolder = Root + "/usr/lib/kelvo98/";
 
     const QString plugins = FDir->filePath("plugins/generic");
     ASSERT_TRUE(QDir().mkpath(plugins));
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("KELVO_DRIVER_PLUGIN"),
-                            plugins + "/libkelvo_driver.so"));
+    ASSERT_TRUE(
+        QFile::copy(qEnvironmentVariable("KELVO_DRIVER_PLUGIN"), plugins + "/libkelvo_driver.so"));
     for (const QString& folder : {FDir->filePath("plugins"), plugins})
       QFile::setPermissions(folder, QFile::permissions(FDir->path()));
 
@@ -144,16 +145,17 @@ TEST_F(Package, FirstStartMakesTheNotesFileAndAnAddedWordIsKnownAtTheNextCheck) 
   const TRun first = Run("kelvo98", {}, "menus,mnuContents,quit");
   EXPECT_EQ(first.ExitCode, 0);
   const QString notes = DataFolder() + "Kelvo98.txt";
-  EXPECT_EQ(first.Driver.mid(0, 2),
-            QStringList({"box: Unable to locate " + notes + " file.",
-                         "box: Create new file " + notes + "?"}));
+  EXPECT_EQ(first.Driver.mid(0, 2), QStringList({"box: Unable to locate " + notes + " file.",
+                                                 "box: Create new file " + notes + "?"}));
   EXPECT_TRUE(first.Driver.contains(
       "dictionaries: mnuEnglish,mnuBritish,mnuDutch,mnuFrench,mnuGerman,mnuItalian,mnuLegal,"
       "mnuMedical,mnuSpanish"))
       << first.Driver.join('\n').toStdString();
-  EXPECT_TRUE(first.Driver.contains("window: Kelvo98 Help")) << first.Driver.join('\n').toStdString();
-  EXPECT_EQ(first.Driver.filter(QRegularExpression("^box: (Unable to locate specified|Unable to "
-                                                   "open the help file)"))
+  EXPECT_TRUE(first.Driver.contains("window: Kelvo98 Help"))
+      << first.Driver.join('\n').toStdString();
+  EXPECT_EQ(first.Driver
+                .filter(QRegularExpression("^box: (Unable to locate specified|Unable to "
+                                           "open the help file)"))
                 .size(),
             0);
   const QFileInfo notesInfo(notes);

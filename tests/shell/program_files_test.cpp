@@ -1,11 +1,11 @@
+#include "program_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include "program_files.h"
 
 namespace {
 
