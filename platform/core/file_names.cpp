@@ -94,11 +94,19 @@ bool NeedsRawFileName(const QString& name) {
   return false;
 }
 
+QString DisplayFileName(const QString& name) {
+  QString shown = name;
+  for (qsizetype i = 0; i < shown.size(); ++i)
+    if (IsEscape(shown[i].unicode()) && !(i > 0 && shown[i - 1].isHighSurrogate()))
+      shown[i] = QChar::ReplacementCharacter;
+  return shown;
+}
+
 QString LocalFileOfUrl(const QUrl& url) {
   if (!url.isLocalFile()) return {};
   // QUrl::toLocalFile would read the bytes as UTF-8 and replace what is not.
-  const QString path = DecodeFileName(
-      QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+  const QString path =
+      DecodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
   return url.host().isEmpty() ? path : QStringLiteral("//") + url.host() + path;
 }
 
@@ -137,7 +145,8 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   QByteArray temporary;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary = folder + ".kelvo98-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    temporary =
+        folder + ".kelvo98-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
     // 0666 less the umask, as a new file gets; an old file's mode follows.
     fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return SystemReason();

@@ -15,6 +15,8 @@ QString DecodeFileName(const QByteArray& bytes);
 QByteArray EncodeFileName(const QString& name);
 // True when `name` holds a byte that Qt's own file functions cannot pass on.
 bool NeedsRawFileName(const QString& name);
+// `name` to be shown: each such byte becomes U+FFFD, the replacement character.
+QString DisplayFileName(const QString& name);
 // The local file a file: URL names (as a dropped file comes), its
 // percent-encoded bytes taken as a file name; empty for another URL.
 QString LocalFileOfUrl(const QUrl& url);

@@ -23,8 +23,10 @@ constexpr int kFileNotFound = 2;
 bool StartDetachedRaw(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) {
   std::vector<QByteArray> bytes{EncodeFileName(program)};
+  bytes.reserve(arguments.size() + 1);
   for (const QString& argument : arguments) bytes.push_back(EncodeFileName(argument));
   std::vector<char*> argv;
+  argv.reserve(bytes.size() + 1);
   for (QByteArray& each : bytes) argv.push_back(each.data());
   argv.push_back(nullptr);
   const QByteArray folder = EncodeFileName(workingFolder);

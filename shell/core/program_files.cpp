@@ -71,7 +71,9 @@ bool PathExists(const QString& path) {
               .isEmpty();
 }
 
-QString UpperFileName(const QString& path) { return QFileInfo(path).fileName().toUpper(); }
+QString UpperFileName(const QString& path) {
+  return DisplayFileName(QFileInfo(path).fileName().toUpper());
+}
 
 QString AbsolutePath(const QString& path) {
   return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();

@@ -33,6 +33,7 @@ struct TProgramFiles {
 bool PathExists(const QString& path);
 
 // The file-name part of `path`, upper case: how the caption names a document.
+// A byte of the name that is not UTF-8 shows as U+FFFD.
 QString UpperFileName(const QString& path);
 
 // `path` made absolute against the working folder; empty stays empty.

@@ -136,6 +136,7 @@ class TDriverPlugin : public QGenericPlugin {
   Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "kelvo_driver.json")
 
  public:
+  // The application keeps the object and deletes it when it ends.
   QObject* create(const QString& key, const QString&) override {
     return key == QLatin1String("kelvodriver") ? new TDriver : nullptr;
   }

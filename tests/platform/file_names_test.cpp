@@ -1,5 +1,7 @@
-#include <gtest/gtest.h>
+#include "file_names.h"
+
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "file_names.h"
 #include "reg_ini_file.h"
 #include "temporary_config.h"
 #include "text_file.h"
@@ -101,7 +102,8 @@ TEST_F(RawNames, TextFilesAreWrittenAndReadUnderTheirOwnBytes) {
   struct stat info {};
   ASSERT_EQ(::stat(EncodeFileName(Path).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
-  EXPECT_EQ(EntriesOf(Folder), QList<QByteArray>{EncodeFileName(Path).mid(EncodeFileName(Folder).size() + 1)});
+  EXPECT_EQ(EntriesOf(Folder),
+            QList<QByteArray>{EncodeFileName(Path).mid(EncodeFileName(Folder).size() + 1)});
 
   // Failures say why, with the path.
   const QString missing = Folder + DecodeFileName("/no\xE9/x.txt");

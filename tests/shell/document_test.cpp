@@ -426,6 +426,7 @@ TEST_F(RecentFiles, AFileNameThatIsNotUtf8OpensSavesAndIsRemembered) {
   EXPECT_TRUE(Boxes.Texts().isEmpty()) << Boxes.Texts().join('|').toStdString();
   EXPECT_EQ(Text(), "first");
   EXPECT_EQ(w.Document().CurrentFilePath(), name);
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Kelvo98 - \uFFFDT\uFFFD.TXT"));
   TypeText(w.Memo(), "and ");
   Item(w, "mnuSave")->trigger();
   TTextFormat format;

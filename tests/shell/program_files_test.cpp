@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "file_names.h"
+
 namespace {
 
 constexpr auto kUserOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
@@ -91,6 +93,13 @@ TEST(ProgramFiles, MakingTheDataFolderMakesEachMissingFolderForTheUserAlone) {
   ASSERT_TRUE(QDir().mkpath(root.filePath("file")));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   EXPECT_FALSE(TProgramFiles::ForExecutable("/k/kelvo98").MakeDataFolder());
+}
+
+TEST(ProgramFiles, TheCaptionShowsAByteThatIsNotUtf8AsTheReplacementCharacter) {
+  EXPECT_EQ(UpperFileName(DecodeFileName("/d\xE9j\xE0/\xE9t\xE9.txt")),
+            QString::fromUtf8("\uFFFDT\uFFFD.TXT"));
+  EXPECT_EQ(UpperFileName(QString::fromUtf8("/a/caf\u00e9.txt")),
+            QString::fromUtf8("CAF\u00c9.TXT"));
 }
 
 TEST(ProgramFiles, RelativePathsAreMadeAbsoluteAgainstTheWorkingFolder) {
