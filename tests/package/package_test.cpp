@@ -68,6 +68,14 @@ class TUnpackedPackage : public ::testing::Test {
     FDir.reset();
   }
 
+  // Starts `program` as the user who runs the package.
+  static void StartAsUser(QProcess& process, const QString& program, const QStringList& arguments) {
+    if (!AsNobody) return process.start(program, arguments);
+    process.start(
+        "setpriv",
+        QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--", program} + arguments);
+  }
+
   // Runs `program` of the unpacked root as the user, with `input` on its
   // standard input; a driven editor does the comma-separated `actions`.
   static TRun Run(const QString& program, const QStringList& arguments, const QString& actions = {},
@@ -81,14 +89,10 @@ class TUnpackedPackage : public ::testing::Test {
     env.insert("QT_PLUGIN_PATH", FDir->filePath("plugins"));
     env.insert("QT_QPA_GENERIC_PLUGINS", "kelvodriver");
     env.insert("KELVO_DRIVER_ACTIONS", actions);
-    QStringList command{Root + "/usr/bin/" + program};
-    command << arguments;
-    if (AsNobody)
-      command = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(Home);
-    process.start(AsNobody ? "setpriv" : command.takeFirst(), command);
+    StartAsUser(process, Root + "/usr/bin/" + program, arguments);
     process.write(input);
     process.closeWriteChannel();
     TRun run;
@@ -120,9 +124,7 @@ using Package = TUnpackedPackage;
 TEST_F(Package, TheProgramFolderCannotBeWrittenByTheUser) {
   const TRun touch = [] {
     QProcess process;
-    QStringList command{"touch", ProgramFolder + "probe"};
-    if (AsNobody) command = QStringList{"--reuid=65534", "--regid=65534", "--"} + command;
-    process.start(AsNobody ? "setpriv" : command.takeFirst(), command);
+    StartAsUser(process, "touch", {ProgramFolder + "probe"});
     process.waitForFinished();
     return TRun{process.exitCode(), {}, {}};
   }();
