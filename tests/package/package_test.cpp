@@ -38,8 +38,8 @@ class TUnpackedPackage : public ::testing::Test {
     Root = FDir->filePath("root");
     QProcess unpack;
     unpack.setProcessChannelMode(QProcess::MergedChannels);
-    unpack.start("dpkg-deb",
-                 {"-x", qEnvironmentVariable("KELVO_PACKAGE_DIR") + "/" + debs[0], Root});
+    Deb = qEnvironmentVariable("KELVO_PACKAGE_DIR") + "/" + debs[0];
+    unpack.start("dpkg-deb", {"-x", Deb, Root});
     ASSERT_TRUE(unpack.waitForFinished(60000));
     ASSERT_EQ(unpack.exitCode(), 0) << unpack.readAll().toStdString();
     ProgramFolder = Root + "/usr/lib/kelvo98/";
@@ -115,11 +115,37 @@ class TUnpackedPackage : public ::testing::Test {
   }
 
   static inline std::unique_ptr<QTemporaryDir> FDir;
-  static inline QString Root, ProgramFolder, Home;
+  static inline QString Deb, Root, ProgramFolder, Home;
   static inline bool AsNobody = false;
 };
 
 using Package = TUnpackedPackage;
+
+TEST_F(Package, HoldsTheProgramFolderTheCommandsAndWhatTheDesktopAndManNeed) {
+  for (const char* file :
+       {"usr/lib/kelvo98/kelvo98", "usr/lib/kelvo98/kelvo98-spell", "usr/lib/kelvo98/ENGLISH.DCT",
+        "usr/lib/kelvo98/KELVO98.HLP", "usr/lib/kelvo98/DICTIONARIES-COPYRIGHT.txt",
+        "usr/share/applications/kelvo98.desktop",
+        "usr/share/icons/hicolor/scalable/apps/kelvo98.svg",
+        "usr/share/metainfo/org.ostrel.Kelvo98.metainfo.xml", "usr/share/man/man1/kelvo98.1.gz",
+        "usr/share/man/man1/kelvo98-spell.1.gz", "usr/share/doc/kelvo98/copyright",
+        "usr/share/doc/kelvo98/changelog.gz"})
+    EXPECT_TRUE(QFileInfo(Root + "/" + file).isFile()) << file;
+  for (const char* command : {"kelvo98", "kelvo98-spell"}) {
+    const QFileInfo link(Root + "/usr/bin/" + command);
+    EXPECT_TRUE(link.isSymLink()) << command;
+    EXPECT_EQ(link.symLinkTarget(), QFileInfo(ProgramFolder + command).canonicalFilePath());
+  }
+  // Nothing the editor writes for a user is shipped.
+  EXPECT_EQ(QDir(ProgramFolder).entryList({"USERDCT*", "*.txt", "*.TXT", "*.~bk"}, QDir::Files),
+            QStringList{"DICTIONARIES-COPYRIGHT.txt"});
+  QProcess fields;
+  fields.start("dpkg-deb", {"-f", Deb, "Depends"});
+  ASSERT_TRUE(fields.waitForFinished(30000));
+  const QString depends = QString::fromUtf8(fields.readAllStandardOutput());
+  EXPECT_TRUE(depends.contains("libqt6widgets6") && depends.contains("libc6"))
+      << depends.toStdString();
+}
 
 TEST_F(Package, TheProgramFolderCannotBeWrittenByTheUser) {
   const TRun touch = [] {
