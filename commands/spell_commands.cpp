@@ -32,11 +32,11 @@ constexpr int kEnglish = 0;
 
 TSpellCommands::TSpellCommands(const TServices& services, TRichEdit& memo,
                                QAction* const (&dictionaryItems)[DictionaryCount],
-                               const QString& exeFolder, QWidget* window)
+                               const TProgramFiles& files, QWidget* window)
     : QObject(window),
       FServices(services),
       FMemo(memo),
-      FExeFolder(exeFolder),
+      FFiles(files),
       FSpellDlg(new TSpellDlg(window, services)) {
   std::copy(std::begin(dictionaryItems), std::end(dictionaryItems), FDictionaryItems);
   // The editor's values, in the order of the checker's properties.
@@ -61,7 +61,7 @@ TSpellCommands::TSpellCommands(const TServices& services, TRichEdit& memo,
   FSpellDlg->ShowCompletedDialog = true;
   FSpellDlg->ShowGlyphs = false;
   FSpellDlg->SupportHTML = true;
-  FSpellDlg->UserDictionary = QStringLiteral("USERDCT.TXT");
+  FSpellDlg->UserDictionary = FFiles.DataFolder + QStringLiteral("USERDCT.TXT");
 }
 
 QString TSpellCommands::DictionaryName() const { return FSpellDlg->DictionaryName; }
@@ -74,7 +74,7 @@ void TSpellCommands::SelectDictionary(int index) {
   const TDictionaryRow& row = kDictionaries[index];
   FDictionaryItems[index]->setChecked(true);
   FSpellDlg->DictionaryName = QString::fromLatin1(row.DictionaryName);
-  FSpellDlg->UserDictionary = QString::fromLatin1(row.UserDictionary);
+  FSpellDlg->UserDictionary = FFiles.DataFolder + QString::fromLatin1(row.UserDictionary);
   if (!FStartingUp)
     FServices.Boxes->MessageDlg(
         QStringLiteral("Exit and restart program to confirm new dictionary."), mtInformation, mbOK);
@@ -92,15 +92,16 @@ void TSpellCommands::mnuSpanishClick() { SelectDictionary(8); }
 
 void TSpellCommands::ShowAvailableDictionaries() {
   for (int i = 0; i < DictionaryCount; ++i)
-    if (PathExists(FExeFolder + QString::fromLatin1(kDictionaries[i].DictionaryName)))
+    if (PathExists(FFiles.ExeFolder + QString::fromLatin1(kDictionaries[i].DictionaryName)))
       FDictionaryItems[i]->setVisible(true);
 }
 
 void TSpellCommands::ConfirmStartupDictionary() {
   const QString name = FSpellDlg->DictionaryName;
-  if (!PathExists(FExeFolder + name)) {
+  if (!PathExists(FFiles.ExeFolder + name)) {
     FServices.Boxes->MessageDlg("Unable to locate specified " + name + ".     ", mtWarning, mbOK);
-    if (PathExists(FExeFolder + QString::fromLatin1(kDictionaries[kEnglish].DictionaryName))) {
+    if (PathExists(FFiles.ExeFolder +
+                   QString::fromLatin1(kDictionaries[kEnglish].DictionaryName))) {
       FServices.Boxes->MessageDlg(QStringLiteral("Defaulting to ENGLISH.DCT.     "), mtInformation,
                                   mbOK);
       mnuEnglishClick();
@@ -115,12 +116,15 @@ void TSpellCommands::ConfirmStartupDictionary() {
 }
 
 void TSpellCommands::mnuSpellCheckClick() {
-  if (!PathExists(FExeFolder + FSpellDlg->DictionaryName)) {
+  if (!PathExists(FFiles.ExeFolder + FSpellDlg->DictionaryName)) {
     FServices.Boxes->MessageDlg(
         QStringLiteral("Spell check unavailable, check dictionary location."), mtWarning, mbOK);
     return;
   }
   FSpellDlg->SetCaption(QStringLiteral("Kelvo98") + QStringLiteral(" Spell Checker"));
+  // Every check ends by writing the user word list. When the folder cannot be
+  // made, that write reports why.
+  FFiles.MakeDataFolder();
   try {
     FSpellDlg->CheckEdit(&FMemo);
   } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "program_files.h"
 #include "services.h"
 
 class QAction;
@@ -21,10 +22,11 @@ class TSpellCommands : public QObject {
   static constexpr int DictionaryCount = 9;
 
   // `dictionaryItems` are the Dictionary menu's items in menu order (English,
-  // British, Dutch, French, German, Italian, Legal, Medical, Spanish);
-  // `exeFolder` (ending in '/') holds the dictionaries.
+  // British, Dutch, French, German, Italian, Legal, Medical, Spanish); the
+  // dictionaries are in the program folder of `files`, the user word lists in
+  // its data folder.
   TSpellCommands(const TServices& services, TRichEdit& memo,
-                 QAction* const (&dictionaryItems)[DictionaryCount], const QString& exeFolder,
+                 QAction* const (&dictionaryItems)[DictionaryCount], const TProgramFiles& files,
                  QWidget* window);
 
   TSpellDlg& SpellDlg() const { return *FSpellDlg; }
@@ -62,7 +64,7 @@ class TSpellCommands : public QObject {
   TServices FServices;
   TRichEdit& FMemo;
   QAction* FDictionaryItems[DictionaryCount];
-  QString FExeFolder;
+  TProgramFiles FFiles;
   TSpellDlg* FSpellDlg;
   bool FStartingUp = false;
 };

@@ -44,11 +44,11 @@ void TToolsAndHelp::mnuDialerClick() {
   if (FDialerPath.isEmpty()) return;
   // A selected telephone number can then be pasted into the dialer.
   if (FMemo.SelLength() > 0) FMemo.CopyToClipboard();
-  FServices.Launcher->ShellExecute(FDialerPath, {});
+  FServices.Launcher->ShellExecute(FDialerPath, {}, QString());
 }
 
 void TToolsAndHelp::mnuExplorerClick() {
-  FServices.Launcher->ShellExecute(QStringLiteral("xdg-open"), {QDir::homePath()});
+  FServices.Launcher->ShellExecute(QStringLiteral("xdg-open"), {QDir::homePath()}, QString());
 }
 
 void TToolsAndHelp::mnuContentsClick() {

@@ -36,7 +36,7 @@ void TMainKelvo98::FormCreate() {
   if (mnuAutoloadNotes->isChecked())
     FDocument->SetCurrentFile(FFiles.KelvoFilePath, FFiles.KelvoFileDisplayName);
   FSpellCommands->ConfirmStartupDictionary();
-  if (!FLaunch.Files.isEmpty()) FDocument->SetCurrentFile(FLaunch.Files.first());
+  if (!FLaunch.Files.isEmpty()) FDocument->SetCurrentFile(AbsolutePath(FLaunch.Files.first()));
   OpenStartupDocument();
   if (FTerminatedAtStartUp) return;
   FDocument->SetMemoModified(false);
@@ -92,6 +92,7 @@ void TMainKelvo98::OpenStartupDocument() {
   if (answer != mrOk) return FDocument->SetUntitled();
   // An empty text is written, which creates the file. When it cannot be
   // created the user has seen why, and the editor goes on untitled.
+  if (path == FFiles.KelvoFilePath) FFiles.MakeDataFolder();
   if (FDocument->SaveDocumentTo(path))
     FDocument->SetDocumentTitle();
   else

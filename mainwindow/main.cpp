@@ -1,6 +1,7 @@
 // Program entry: the application title, the splash form, the main window and
 // the message loop.
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTextStream>
 
@@ -8,6 +9,7 @@
 #include "clock.h"
 #include "color_dialog.h"
 #include "file_dialogs.h"
+#include "file_names.h"
 #include "font_dialog.h"
 #include "help_engine.h"
 #include "launch_options.h"
@@ -16,6 +18,7 @@
 #include "messages.h"
 #include "print_dialogs.h"
 #include "printer.h"
+#include "reg_ini_file.h"
 #include "screen.h"
 #include "splash_form.h"
 
@@ -23,16 +26,22 @@ int main(int argc, char* argv[]) {
   // The options are read before the toolkit starts, so --help and --version
   // work without a display.
   QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // In the file system's encoding: a file name need not be valid UTF-8.
+  for (int i = 1; i < argc; ++i) arguments << DecodeFileName(argv[i]);
   const TLaunchOptions launch = ParseLaunchOptions(arguments);
   QTextStream out(stdout);
-  if (!launch.Error.isEmpty()) {
-    QTextStream(stderr) << "kelvo98: " << launch.Error << "\n" << LaunchUsage();
+  if (!launch.Error.isEmpty() || launch.ShowHelp) {
+    // The toolkit, which knows the executable's path, is not started yet.
+    const QString usage =
+        LaunchUsage(TProgramFiles::ForExecutable(
+                        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()),
+                    TRegIniFile::StoreFilePath());
+    if (launch.ShowHelp && launch.Error.isEmpty()) {
+      out << usage;
+      return 0;
+    }
+    QTextStream(stderr) << "kelvo98: " << launch.Error << "\n" << usage;
     return 64;
-  }
-  if (launch.ShowHelp) {
-    out << LaunchUsage();
-    return 0;
   }
   if (launch.ShowVersion) {
     out << "Kelvo98 1.01\n";

@@ -18,6 +18,7 @@
 #include "display_settings.h"
 #include "document.h"
 #include "edit_commands.h"
+#include "file_names.h"
 #include "find_replace.h"
 #include "print_commands.h"
 #include "recent_files_list.h"
@@ -141,8 +142,7 @@ void TMainKelvo98::CreateCollaborators() {
   FStatusPanels =
       new TStatusPanels(FServices, *MainMemo, StatusPanel[0], StatusPanel[1], StatusPanel[2], this);
   FBackup = new TTimedBackup(*FDocument, *MainMemo, this);
-  FSpellCommands =
-      new TSpellCommands(FServices, *MainMemo, DictionaryItems, FFiles.ExeFolder, this);
+  FSpellCommands = new TSpellCommands(FServices, *MainMemo, DictionaryItems, FFiles, this);
   FPrintCommands = new TPrintCommands(FServices, *MainMemo, *FDocument, *mnuHeaderFooter, this);
   FFindReplace = new TFindReplace(FServices, *MainMemo, this);
   FDisplaySettings =
@@ -338,7 +338,7 @@ void TMainKelvo98::dragEnterEvent(QDragEnterEvent* event) {
 void TMainKelvo98::dropEvent(QDropEvent* event) {
   QStringList paths;
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) paths << url.toLocalFile();
+    if (url.isLocalFile()) paths << LocalFileOfUrl(url);
   if (paths.isEmpty()) return;
   event->acceptProposedAction();
   FDocument->WMDropFiles(paths);

@@ -77,7 +77,7 @@ void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
   FBackup->SetInterval(s.BackupInterval);
   MRUFileList->SetMaximum(s.MaxMRUFiles);
   FSpellCommands->SetDictionaryName(s.Dictionary);
-  // The fixed notes file lives in the program folder too.
+  // The fixed notes file is in the data folder too.
   if (s.MyPC) {
     FFiles.UseToDoList();
     FDocument->SetNotesFile(FFiles.KelvoFilePath);

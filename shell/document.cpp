@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "file_dialogs.h"
+#include "file_names.h"
 #include "launcher.h"
 #include "messages.h"
 #include "program_files.h"
@@ -55,8 +56,8 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
   TLoadResult result;
   FLoading = true;
   const auto loadEnded = qScopeGuard([this] { FLoading = false; });
-  const QFileInfo info(path);
-  const qint64 size = info.size();
+  const TFileStatus info = FileStatus(path);
+  const qint64 size = info.Size;
   if (size > kSplashSize && size <= kMaxDocumentSize && !FWindow.isVisible() && FSplash) {
     FSplash->show();
     FServices.Application->ProcessMessages();
@@ -68,7 +69,7 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
     bool loaded = false;
     // Only a regular file is read: a device or a pipe (size 0) could take every
     // later save, never end, or block the editor on opening.
-    if (info.isFile()) {
+    if (info.IsFile) {
       try {
         FMemo.Lines().LoadFromFile(path);
         loaded = true;
@@ -98,15 +99,17 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
 
 bool TDocument::OfferWordProcessor(const QString& path) {
   // The file is one argument of an argument vector; an absolute path cannot
-  // be taken for an option of the word processor.
-  const QString file = QFileInfo(path).absoluteFilePath();
+  // be taken for an option of the word processor. It starts in the file's folder.
+  const QFileInfo info(path);
+  const QString file = info.absoluteFilePath();
   for (const auto& processor : kWordProcessors) {
     const QString program = FServices.Launcher->FindProgram(QString::fromLatin1(processor.Program));
     if (program.isEmpty()) continue;
     QStringList arguments;
     if (processor.Option) arguments << QString::fromLatin1(processor.Option);
     arguments << file;
-    if (TLauncher::Started(FServices.Launcher->ShellExecute(program, arguments))) {
+    if (TLauncher::Started(
+            FServices.Launcher->ShellExecute(program, arguments, info.absolutePath()))) {
       FServices.Application->ProcessMessages();
       return true;
     }
@@ -173,7 +176,8 @@ TDocument::TSaveOutcome TDocument::QuerySaveChanges() {
 
 void TDocument::Adopt(const QString& path) {
   SetMemoModified(false);
-  SetCurrentFile(path);
+  // Kept absolute: the recent files must name it from any working folder.
+  SetCurrentFile(AbsolutePath(path));
   SetDocumentTitle();
   emit SaveCommandsEnabled(true);
 }

@@ -56,7 +56,7 @@ class TDocument : public QObject {
   // Asks to save a modified text and saves it when told to; puts a named
   // document other than the notes file into the recent files unless cancelled.
   TSaveOutcome QuerySaveChanges();
-  // The document becomes `path`, unmodified, titled and savable.
+  // The document becomes `path` (made absolute), unmodified, titled and savable.
   void Adopt(const QString& path);
   void SetUntitled();
   void SetDocumentTitle();

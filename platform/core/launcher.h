@@ -8,9 +8,11 @@
 class TLauncher {
  public:
   virtual ~TLauncher() = default;
-  // Starts `program` detached with `arguments`. Returns a value above 32 when
-  // the program was started, 32 or below when it was not (2: not found).
-  virtual int ShellExecute(const QString& program, const QStringList& arguments) = 0;
+  // Starts `program` detached with `arguments`, in `workingFolder` (the
+  // editor's own when empty). Returns a value above 32 when the program was
+  // started, 32 or below when it was not (2: not found).
+  virtual int ShellExecute(const QString& program, const QStringList& arguments,
+                           const QString& workingFolder) = 0;
   // Full path of `name` found on PATH, or empty.
   virtual QString FindProgram(const QString& name) const = 0;
 
@@ -20,6 +22,7 @@ class TLauncher {
 
 class TProcessLauncher : public TLauncher {
  public:
-  int ShellExecute(const QString& program, const QStringList& arguments) override;
+  int ShellExecute(const QString& program, const QStringList& arguments,
+                   const QString& workingFolder) override;
   QString FindProgram(const QString& name) const override;
 };

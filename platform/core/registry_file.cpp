@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 
 namespace {
@@ -51,6 +52,15 @@ bool DecodeHexString(const QString& data, QString& out) {
   out = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
   if (out.endsWith(QChar(0))) out.chop(1);
   return true;
+}
+
+// UTF-8 cannot hold an unpaired surrogate, such as a byte of a file name that
+// is not UTF-8 (file_names.h); hex(1) keeps every UTF-16 unit.
+bool FitsUtf8(const QString& s) {
+  QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  // The encoding runs when its result becomes bytes, and only then sets the error.
+  const QByteArray bytes = encoder.encode(s);
+  return !encoder.hasError();
 }
 
 QString EncodeHexString(const QString& s) {
@@ -263,7 +273,7 @@ QByteArray TRegDocument::Serialize() const {
       out += '=';
       if (e.Kind == TRegEntry::ekTyped) {
         out += e.Data;
-      } else if (e.Data.contains('\n') || e.Data.contains('\r')) {
+      } else if (e.Data.contains('\n') || e.Data.contains('\r') || !FitsUtf8(e.Data)) {
         out += EncodeHexString(e.Data);
       } else {
         out += Quote(e.Data);

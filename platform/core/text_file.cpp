@@ -8,6 +8,7 @@
 #include <array>
 
 #include "code_pages.h"
+#include "file_names.h"
 
 namespace {
 
@@ -105,8 +106,9 @@ QByteArray EncodeUtf8(const QString& text, const QString& path) {
 }  // namespace
 
 QString ReadTextFile(const QString& path, TTextFormat& format) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) ReadFailed(path, file.errorString());
+  QFile file;
+  if (const QString reason = OpenForReading(file, path); !reason.isEmpty())
+    ReadFailed(path, reason);
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) ReadFailed(path, file.errorString());
 
@@ -140,6 +142,11 @@ void WriteTextFile(const QString& path, const QString& text, const TTextFormat& 
     if (format.Bom) bytes.prepend(kUtf8Bom);
   }
 
+  if (NeedsRawFileName(path)) {
+    if (const QString reason = WriteFileAtomically(path, bytes); !reason.isEmpty())
+      WriteFailed(path, reason);
+    return;
+  }
   // QSaveFile writes a temporary file beside the target (the target of a symbolic
   // link, which stays a link), gives it the old file's permissions and renames it
   // over the old file only in commit(). Its direct-write fallback stays off: a

@@ -23,15 +23,27 @@ TLaunchOptions ParseLaunchOptions(const QStringList& arguments) {
   return options;
 }
 
-QString LaunchUsage() {
+QString LaunchUsage(const TProgramFiles& files, const QString& storeFile) {
   return QStringLiteral(
-      "Usage: kelvo98 [--minimized | --maximized] [--] [FILE]\n"
-      "A plain-text editor and notepad. Without FILE it opens its notes file,\n"
-      "Kelvo98.txt beside the program, when \"Autoload KelvoFile\" is on.\n"
-      "\n"
-      "  --minimized   start minimized\n"
-      "  --maximized   start maximized\n"
-      "  --help        show this text and exit\n"
-      "  --version     show the version and exit\n"
-      "  --            end of options; the next argument is a file\n");
+             "Usage: kelvo98 [--minimized | --maximized] [--] [FILE]\n"
+             "A plain-text editor and notepad. Without FILE it opens its notes file,\n"
+             "Kelvo98.txt in the data folder, when \"Autoload KelvoFile\" is on.\n"
+             "\n"
+             "  --minimized   start minimized\n"
+             "  --maximized   start maximized\n"
+             "  --help        show this text and exit\n"
+             "  --version     show the version and exit\n"
+             "  --            end of options; the next argument is a file\n"
+             "\n"
+             "Files:\n"
+             "  %1\n"
+             "      the data folder ($XDG_DATA_HOME/kelvo98/, else ~/.local/share/kelvo98/):\n"
+             "      the notes file Kelvo98.txt (ToDoList.txt with the MyPC setting) and the\n"
+             "      spell checker's user word lists USERDCT*.DCT and USERDCT.TXT\n"
+             "  %2\n"
+             "      the settings ($XDG_CONFIG_HOME/kelvo98/, else ~/.config/kelvo98/)\n"
+             "  %3\n"
+             "      the program folder, only read: the dictionaries *.DCT, the help file\n"
+             "      KELVO98.HLP and the word lists' licences\n")
+      .arg(files.DataFolder, storeFile, files.ExeFolder);
 }

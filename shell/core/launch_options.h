@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "program_files.h"
+
 // How the window is to show at launch, with the classic show-command numbers;
 // three of them ask for a minimized start.
 enum TShowCommand {
@@ -27,4 +29,6 @@ struct TLaunchOptions {
 // `arguments` without the program name.
 TLaunchOptions ParseLaunchOptions(const QStringList& arguments);
 
-QString LaunchUsage();
+// The --help text: the options, then where each of the editor's files is,
+// as `files` and the settings store file `storeFile` name them.
+QString LaunchUsage(const TProgramFiles& files, const QString& storeFile);

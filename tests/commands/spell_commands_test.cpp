@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -18,9 +20,7 @@ class TDictionaryMenuTest : public TMainWindowTest {
  protected:
   void SetUp() override {
     TMainWindowTest::SetUp();
-    QFile notes(NotesFile());
-    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
-    notes.write("the text is here");
+    ASSERT_FALSE(WriteNotesFile("the text is here").isEmpty());
   }
   QStringList VisibleItems() const {
     QStringList visible;
@@ -47,7 +47,7 @@ TEST_F(DictionaryMenu, WithoutAnyDictionaryNothingIsOfferedAndSpellCheckIsUnavai
                                         "Spell check unavailable.     "}));
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtWarning);
   EXPECT_EQ(Boxes.Boxes()[1].Type, mtWarning);
-  EXPECT_EQ(w.SpellCommands().SpellDlg().UserDictionary, "USERDCT.TXT");
+  EXPECT_EQ(w.SpellCommands().SpellDlg().UserDictionary, DataFolder + "USERDCT.TXT");
   Boxes.Clear();
   w.SpellCommands().mnuSpellCheckClick();
   EXPECT_EQ(Boxes.Texts(), QStringList{"Spell check unavailable, check dictionary location."});
@@ -62,7 +62,7 @@ TEST_F(DictionaryMenu, AMissingStoredDictionaryFallsBackToEnglishAndIsStoredAtCl
                                         "Defaulting to ENGLISH.DCT.     "}));
   EXPECT_EQ(Boxes.Boxes()[1].Type, mtInformation);
   EXPECT_EQ(CheckedItems(), QStringList{"mnuEnglish"});
-  EXPECT_EQ(w.SpellCommands().SpellDlg().UserDictionary, "USERDCTE.DCT");
+  EXPECT_EQ(w.SpellCommands().SpellDlg().UserDictionary, DataFolder + "USERDCTE.DCT");
   ASSERT_TRUE(Close());
   EXPECT_EQ(StoredValue("Dictionary"), "ENGLISH.DCT");
 }
@@ -98,7 +98,7 @@ TEST_F(DictionaryMenu, ChoosingADictionaryAfterStartUpAsksForARestartEveryTime) 
   Item(w, "mnuItalian")->trigger();
   EXPECT_EQ(CheckedItems(), QStringList{"mnuItalian"});
   EXPECT_EQ(w.SpellCommands().SpellDlg().DictionaryName, "ITALIAN.DCT");
-  EXPECT_EQ(w.SpellCommands().SpellDlg().UserDictionary, "USERDCTEI.DCT");
+  EXPECT_EQ(w.SpellCommands().SpellDlg().UserDictionary, DataFolder + "USERDCTEI.DCT");
   EXPECT_EQ(Boxes.Texts(), QStringList(2, "Exit and restart program to confirm new dictionary."));
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtInformation);
 }
@@ -144,10 +144,7 @@ TEST_F(DictionaryMenu, ADamagedDictionaryStopsTheCommandWithItsOwnText) {
 }
 
 TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) {
-  QFile notes(NotesFile());
-  ASSERT_TRUE(notes.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  notes.write("the txet is here txet");
-  notes.close();
+  ASSERT_FALSE(WriteNotesFile("the txet is here txet").isEmpty());
   TMainKelvo98& w = Start();
   w.show();
   int presented = 0;
@@ -203,6 +200,38 @@ TEST_F(DictionaryMenu, AClosePromptAnsweredCancelLeavesTheCheckWaiting) {
   EXPECT_EQ(afterClose, QStringList{"checking"});
   EXPECT_EQ(Boxes.Texts(), QStringList({"Save changes to KELVO98.TXT file?",
                                         "No errors found. Spell checking complete..."}));
+}
+
+TEST_F(DictionaryMenu, AnAddedWordGoesToTheDataFolderAndIsKnownAtTheNextCheck) {
+  // A user who has no data folder yet: the check makes it.
+  ASSERT_TRUE(QDir(DataFolder).removeRecursively());
+  TMainKelvo98& w = StartUntitledWith("the zorbly text");
+  TSpellDlg* spell = &w.SpellCommands().SpellDlg();
+  QStringList presented;
+  QObject::connect(spell, &TSpellDlg::WaitingForUser, spell, [&] {
+    presented << spell->Dialog()->edtWord->text();
+    QTimer::singleShot(0, spell, [spell] { spell->Dialog()->btnAddClick(); });
+  });
+  Boxes.Answer(mrYes);  // to the question whether to add the word
+  w.SpellCommands().mnuSpellCheckClick();
+  EXPECT_EQ(presented, QStringList{"zorbly"});
+
+  QFile list(DataFolder + "USERDCTE.DCT");
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+  EXPECT_EQ(list.readAll(), "zorbly\r\n");
+  EXPECT_FALSE(QFile::exists(ExeFolder + "USERDCTE.DCT"));
+  EXPECT_EQ(QFileInfo(DataFolder).permissions() & 0x7077,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  // A new run finds the word in the user's list.
+  Window.reset();
+  SpellDictionary.reset();
+  Boxes.Clear();
+  presented.clear();
+  TMainKelvo98& again = StartUntitledWith("the zorbly text");
+  again.SpellCommands().mnuSpellCheckClick();
+  EXPECT_TRUE(presented.isEmpty());
+  EXPECT_EQ(Boxes.Texts(), QStringList{"No errors found. Spell checking complete..."});
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ namespace {
 class TClipboardWatchingLauncher : public TRecordedLauncher {
  public:
   QStringList ClipboardAtLaunch;
-  int ShellExecute(const QString& program, const QStringList& arguments) override {
+  int ShellExecute(const QString& program, const QStringList& arguments,
+                   const QString& workingFolder) override {
     ClipboardAtLaunch << QApplication::clipboard()->text();
-    return TRecordedLauncher::ShellExecute(program, arguments);
+    return TRecordedLauncher::ShellExecute(program, arguments, workingFolder);
   }
 };
 

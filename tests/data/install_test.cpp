@@ -23,6 +23,10 @@ TEST(Install, PutsTheProgramFolderUnderLibWithALinkADesktopEntryAndAnIcon) {
   const QFileInfo link(prefix + "/bin/kelvo98");
   EXPECT_TRUE(link.isSymLink());
   EXPECT_EQ(link.symLinkTarget(), QFileInfo(program).canonicalFilePath());
+  const QFileInfo spellLink(prefix + "/bin/kelvo98-spell");
+  EXPECT_TRUE(spellLink.isSymLink());
+  EXPECT_EQ(spellLink.symLinkTarget(),
+            QFileInfo(prefix + "/lib/kelvo98/kelvo98-spell").canonicalFilePath());
   EXPECT_TRUE(QFileInfo::exists(prefix + "/share/icons/hicolor/scalable/apps/kelvo98.svg"));
 
   QFile desktop(prefix + "/share/applications/kelvo98.desktop");

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QToolButton>
 
 #include "main_window_fixture.h"
@@ -25,8 +27,13 @@ TEST_F(StartUp, FirstRunUsesDefaultsAndOffersToCreateTheNotesFile) {
                                         "Create new file " + NotesFile() + "?"}));
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtWarning);
   EXPECT_EQ(Boxes.Boxes()[1].Buttons, mbOK | mbCancel);
-  // OK was the answer: the empty notes file now exists and is the document.
+  // OK was the answer: the empty notes file now exists and is the document,
+  // in a data folder that only the user can enter.
   EXPECT_TRUE(QFile::exists(NotesFile()));
+  EXPECT_EQ(NotesFile(), DataHome + "/kelvo98/Kelvo98.txt");
+  EXPECT_EQ(QFileInfo(DataFolder).permissions() & 0x7077,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_FALSE(QFile::exists(ExeFolder + "Kelvo98.txt"));
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - KELVO98.TXT");
   EXPECT_EQ(w.Document().CurrentFilePath(), NotesFile());
   EXPECT_FALSE(w.StartingUp());
@@ -43,7 +50,7 @@ TEST_F(StartUp, CancellingTheNewNotesFileLeavesTheEditorUntitled) {
 }
 
 TEST_F(StartUp, CommandLineFileWinsOverTheNotesFile) {
-  WriteFile("../program/Kelvo98.txt", "notes");
+  WriteNotesFile("notes");
   const QString plan = WriteFile("plan.txt", "the plan");
   TMainKelvo98& w = Start({plan});
   EXPECT_EQ(w.Memo().GetTextBuf(), "the plan");
@@ -51,6 +58,22 @@ TEST_F(StartUp, CommandLineFileWinsOverTheNotesFile) {
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
   EXPECT_FALSE(w.Memo().Modified());
   EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+TEST_F(StartUp, ARelativeCommandLineFileIsKeptAndRememberedAbsolute) {
+  const QString plan = WriteFile("plan.txt", "the plan");
+  ASSERT_TRUE(QDir().mkpath(TempPath("s1")));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(TempPath("s1")));
+  TMainKelvo98& w = Start({"./../plan.txt"});
+  QDir::setCurrent(before);
+  EXPECT_EQ(w.Memo().GetTextBuf(), "the plan");
+  EXPECT_EQ(w.Document().CurrentFilePath(), plan);
+  EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
+  ASSERT_TRUE(Close());
+  Window.reset();
+  const TRegIniFile store("Software\\Ostrel\\Kelvo98");
+  EXPECT_EQ(store.ReadString("MRUFiles", "F0", "<missing>"), plan);
 }
 
 TEST_F(StartUp, AutoloadOffWithoutArgumentIsUntitled) {

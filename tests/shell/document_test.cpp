@@ -1,18 +1,24 @@
+#include <unistd.h>
+
 #include <QAction>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 
+#include "file_names.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"
 #include "recent_files_list.h"
 #include "rich_edit.h"
 #include "splash_form.h"
+#include "text_file.h"
 
 namespace {
 
@@ -138,6 +144,7 @@ TEST_F(Documents, WordProcessorGetsTheFileAsOneArgument) {
     EXPECT_EQ(Launcher.Launches[0].Program, "/usr/bin/libreoffice");
     EXPECT_EQ(Launcher.Launches[0].Arguments,
               QStringList({"--writer", QFileInfo(path).absoluteFilePath()}));
+    EXPECT_EQ(Launcher.Launches[0].WorkingFolder, QFileInfo(path).absolutePath());
     EXPECT_EQ(Application.Minimizes, 1);
     EXPECT_EQ(w.windowTitle(), "Kelvo98 - Untitled");
     Application.Minimizes = 0;
@@ -177,7 +184,7 @@ TEST_F(Documents, NewAnsweredYesThenSaveAsCancelledKeepsTheText) {
 }
 
 TEST_F(Documents, F2OnTheOpenNotesFileDoesNothing) {
-  WriteFile("program/Kelvo98.txt", "notes");
+  WriteNotesFile("notes");
   TMainKelvo98& w = Start();
   ASSERT_EQ(w.Document().CurrentFilePath(), NotesFile());
   TypeText(w.Memo(), "x");
@@ -339,7 +346,7 @@ using RecentFiles = TRecentFilesTest;
 
 TEST_F(RecentFiles, ReadAtStartUpShownAboveQuitAndWrittenWhenTheWindowGoes) {
   const QString a = WriteFile("a.txt", "A"), b = WriteFile("R&D notes.txt", "B");
-  WriteFile("program/Kelvo98.txt", "notes");
+  WriteNotesFile("notes");
   StoreRecent({a, b});
   TMainKelvo98& w = Start();
   // The path is shown as it is: its "&" is doubled, not read as a mnemonic.
@@ -400,6 +407,50 @@ TEST_F(RecentFiles, NotesFileInOtherLetterCaseCountsAsAnotherFile) {
   EXPECT_EQ(w.RecentFiles().Files(), QStringList({b, a}));
   Item(w, "mnuNew")->trigger();
   EXPECT_EQ(w.RecentFiles().Files(), QStringList({notesOtherCase, b, a}));
+}
+
+// A name that is not UTF-8, from the command line and from a drop: it opens,
+// saves under its own bytes, enters the recent files and opens from there.
+TEST_F(RecentFiles, AFileNameThatIsNotUtf8OpensSavesAndIsRemembered) {
+  const QByteArray folder = QFile::encodeName(FRoot.path()) + "/";
+  const QString name = DecodeFileName(folder + "\xE9t\xE9.txt");
+  const QString other = DecodeFileName(folder + "caf\xE9.txt");
+  // The temporary folder cannot see, and so cannot remove, such names.
+  const auto removed = qScopeGuard([&] {
+    for (const QString& path : {name, other}) ::unlink(EncodeFileName(path).constData());
+  });
+  WriteTextFile(name, "first", TTextFormat());
+  WriteTextFile(other, "second", TTextFormat());
+  StoreRecent({});
+  TMainKelvo98& w = Start({QString::fromUtf8("--"), name});
+  EXPECT_TRUE(Boxes.Texts().isEmpty()) << Boxes.Texts().join('|').toStdString();
+  EXPECT_EQ(Text(), "first");
+  EXPECT_EQ(w.Document().CurrentFilePath(), name);
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Kelvo98 - \uFFFDT\uFFFD.TXT"));
+  TypeText(w.Memo(), "and ");
+  Item(w, "mnuSave")->trigger();
+  TTextFormat format;
+  EXPECT_EQ(ReadTextFile(name, format), "and first");
+
+  // Dropped: the URL's bytes are the name's.
+  QMimeData data;
+  data.setUrls({QUrl::fromEncoded("file://" + EncodeFileName(other).toPercentEncoding("/"))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &enter);
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &drop);
+  EXPECT_EQ(w.Document().CurrentFilePath(), other);
+  EXPECT_EQ(w.RecentFiles().Files(), QStringList{name});
+  ASSERT_TRUE(Close());
+  Window.reset();
+  EXPECT_EQ(StoredRecent(), QStringList({other, name}));
+
+  // Next run: the entry opens the file.
+  TMainKelvo98& again = Start();
+  Click(2);
+  EXPECT_TRUE(Boxes.Texts().isEmpty()) << Boxes.Texts().join('|').toStdString();
+  EXPECT_EQ(again.Document().CurrentFilePath(), name);
+  EXPECT_EQ(Text(), "and first");
 }
 
 }  // namespace

@@ -32,4 +32,16 @@ TEST(LaunchOptions, HelpVersionAndUnknownOptions) {
   EXPECT_FALSE(ParseLaunchOptions({"--bogus"}).Error.isEmpty());
 }
 
+TEST(LaunchOptions, UsageSaysWhereEachFileIs) {
+  TProgramFiles files;
+  files.ExeFolder = "/usr/lib/kelvo98/";
+  files.DataFolder = "/home/ann/.local/share/kelvo98/";
+  const QString usage = LaunchUsage(files, "/home/ann/.config/kelvo98/HKEY_CURRENT_USER.reg");
+  EXPECT_TRUE(usage.startsWith("Usage: kelvo98 [--minimized | --maximized] [--] [FILE]\n"));
+  for (const char* expected : {"  /home/ann/.local/share/kelvo98/\n", "Kelvo98.txt", "USERDCT*.DCT",
+                               "  /home/ann/.config/kelvo98/HKEY_CURRENT_USER.reg\n",
+                               "  /usr/lib/kelvo98/\n", "KELVO98.HLP"})
+    EXPECT_TRUE(usage.contains(expected)) << expected;
+}
+
 }  // namespace

@@ -40,13 +40,15 @@ class TRecordedLauncher : public TLauncher {
   struct TLaunch {
     QString Program;
     QStringList Arguments;
+    QString WorkingFolder;
   };
   std::vector<TLaunch> Launches;
   int Result = 42;             // what ShellExecute answers
   QStringList ProgramsOnPath;  // names FindProgram finds, as "/usr/bin/<name>"
 
-  int ShellExecute(const QString& program, const QStringList& arguments) override {
-    Launches.push_back({program, arguments});
+  int ShellExecute(const QString& program, const QStringList& arguments,
+                   const QString& workingFolder) override {
+    Launches.push_back({program, arguments, workingFolder});
     return Result;
   }
   QString FindProgram(const QString& name) const override {

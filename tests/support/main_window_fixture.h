@@ -51,7 +51,7 @@ inline QLabel* Panel(const QWidget& window, int index) {
 }
 
 // A main window in a temporary program folder with a temporary settings
-// store, driven headless through its handlers. Boxes and dialogs are answered
+// store and data folder, driven headless through its handlers. Boxes and dialogs are answered
 // by the test; every other service is a double (test_services.h).
 class TMainWindowTest : public ::testing::Test, protected TTestServices {
  protected:
@@ -61,6 +61,9 @@ class TMainWindowTest : public ::testing::Test, protected TTestServices {
     ASSERT_TRUE(QDir().mkpath(ExeFolder));
     ConfigHome = FRoot.filePath("config");
     qputenv("XDG_CONFIG_HOME", ConfigHome.toLocal8Bit());
+    DataHome = FRoot.filePath("data");
+    qputenv("XDG_DATA_HOME", DataHome.toLocal8Bit());
+    DataFolder = DataHome + "/kelvo98/";
     Application.SetExeName(ExeFolder + "kelvo98");
     // The English dictionary is beside the executable, as it ships.
     InstallDictionary("ENGLISH.DCT", {"the", "text", "is", "here"});
@@ -123,7 +126,16 @@ class TMainWindowTest : public ::testing::Test, protected TTestServices {
   // Closes the window as the user would; returns whether it closed.
   bool Close() { return Window->close(); }
 
-  QString NotesFile() const { return ExeFolder + "Kelvo98.txt"; }
+  // The notes file and the user word lists are in the user's data folder.
+  QString NotesFile() const { return DataFolder + "Kelvo98.txt"; }
+  // Writes the notes file whole, making the data folder first.
+  QString WriteNotesFile(const QByteArray& bytes) {
+    QDir().mkpath(DataFolder);
+    QFile file(NotesFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    file.write(bytes);
+    return NotesFile();
+  }
 
   QString WriteFile(const QString& name, const QByteArray& bytes) {
     const QString path = FRoot.filePath(name);
@@ -138,5 +150,7 @@ class TMainWindowTest : public ::testing::Test, protected TTestServices {
   QTemporaryDir FRoot;
   QString ExeFolder;
   QString ConfigHome;
+  QString DataHome;
+  QString DataFolder;
   std::unique_ptr<TMainKelvo98> Window;
 };
