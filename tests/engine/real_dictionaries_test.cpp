@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "dictionary.h"
 #include "engine_fixture.h"
+#include "list_mode.h"
+#include "text_conversion.h"
 
 // The nine dictionaries the build makes from Debian's word lists; a dictionary
 // whose list was not installed is not built, and its case is skipped.
@@ -72,5 +75,53 @@ TEST(RealDictionaries, EnglishSuggestsTheCommonCorrections) {
                          TCase{"adress", "address"}, TCase{"writting", "writing"}}) {
     const auto list = d.Suggest(c.Wrong, 10);
     EXPECT_NE(std::find(list.begin(), list.end(), c.Right), list.end()) << c.Wrong;
+  }
+}
+
+// Sentences scanned as the editor scans them (list mode), so ß, œ and capitals
+// with accents go the way of a real check: every word passes.
+TEST(RealDictionaries, AccentedProsePassesWhole) {
+  struct TCase {
+    const char* File;
+    const char* Utf8;
+  };
+  for (const TCase& c :
+       {TCase{"GERMAN.DCT",
+              "Die Stra\u00dfe ist gro\u00df und wei\u00df. IM M\u00c4RZ GR\u00dcN, "
+              "\u00c4pfel \u00fcber \u00d6L."},
+        TCase{"FRENCH.DCT",
+              "Le c\u0153ur, CAF\u00c9 \u00c9T\u00c9 \u00catre CR\u00c8ME \u00c9COLE."},
+        TCase{"ITALIAN.DCT", "PERCH\u00c9 la CITT\u00c0 \u00e8 bella."}}) {
+    if (!std::filesystem::exists(ProgramFile(c.File))) continue;
+    SCOPED_TRACE(c.File);
+    TDictionary d;
+    ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
+    std::istringstream in(c.Utf8);
+    std::ostringstream out, err;
+    ListUnknownWords(d, in, out, err);
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+// The case of a suggestion follows the word by Windows-1252's letter pairs.
+TEST(RealDictionaries, SuggestionsKeepTheCaseOfAccentedWords) {
+  struct TCase {
+    const char* File;
+    const char* Wrong;  // UTF-8
+    const char* Right;
+  };
+  for (const TCase& c : {TCase{"GERMAN.DCT", "f\u00fcrr", "f\u00fcr"},
+                         TCase{"GERMAN.DCT", "B\u00fccherr", "B\u00fccher"},
+                         TCase{"GERMAN.DCT", "M\u00c4RZZ", "M\u00c4RZ"},
+                         TCase{"GERMAN.DCT", "\u00e4pfell", "\u00e4pfel"},
+                         TCase{"FRENCH.DCT", "v\u00e9rificasion", "v\u00e9rification"},
+                         TCase{"FRENCH.DCT", "\u00c9COLLE", "\u00c9COLE"}}) {
+    if (!std::filesystem::exists(ProgramFile(c.File))) continue;
+    TDictionary d;
+    ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
+    std::vector<std::string> list;
+    for (const std::string& s : d.Suggest(Utf8ToAnsi(c.Wrong), 10)) list.push_back(AnsiToUtf8(s));
+    EXPECT_NE(std::find(list.begin(), list.end(), c.Right), list.end())
+        << c.Wrong << ": " << ::testing::PrintToString(list);
   }
 }
