@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("BM_ReadEveryNode/") + name).c_str(),
                                  BM_ReadEveryNode, path)
         ->UseRealTime();
-    pairs.push_back({std::string("BM_OpenDictionary/") + name,
-                     std::string("BM_ReadEveryNode/") + name});
+    pairs.push_back(
+        {std::string("BM_OpenDictionary/") + name, std::string("BM_ReadEveryNode/") + name});
   }
   return RunWithRatios(argc, argv, pairs);
 }

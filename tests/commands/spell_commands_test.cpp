@@ -149,7 +149,10 @@ TEST_F(DictionaryMenu, ADictionaryWhoseNodesLoopIsCorruptToo) {
   // A sound header over one node whose child list is the root list itself.
   std::string file(DCTHeaderSize, '\0');
   std::memcpy(&file[DCTSignatureOffset], DCTSignature.data(), DCTSignatureSize);
-  file += std::string("\x01\x00\xC0" "a", 4);
+  file += std::string(
+      "\x01\x00\xC0"
+      "a",
+      4);
   QFile damaged(ExeFolder + "ENGLISH.DCT");
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
   damaged.write(file.data(), static_cast<qint64>(file.size()));

@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLanguageCase{"DUTCH.DCT", {"fiets", "Huis"}, {"fietz"}},
         TLanguageCase{"FRENCH.DCT", {"\x82t\x82", "\x90" "cole", "maison"}, {"maisonn"}},
         TLanguageCase{"GERMAN.DCT", {"Haus", "\x8E" "pfel", "\x9A" "ber", "\x81" "ber"}, {"Hauss"}},
-        TLanguageCase{"ITALIAN.DCT", {"casa", "citt\x85"}, {"casaa"}},
-        TLanguageCase{"SPANISH.DCT", {"ni\xA4o", "casa"}, {"nino"}},
+        TLanguageCase{"ITALIAN.DCT", {"casa", "citt\x85"}, {"casaa", "sopratutto"}},
+        TLanguageCase{"SPANISH.DCT", {"ni\xA4o", "casa"}, {"nino", "aveces", "haiga"}},
         TLanguageCase{"MEDICAL.DCT", {"angiosarcoma", "angiosarcomas", "color"}, {"angiosarcomma"}},
         TLanguageCase{"LEGAL.DCT", {"usufructuary", "lienholder", "arbitral", "color"},
                       {"usufructary"}}),
@@ -90,8 +90,14 @@ TEST(RealDictionaries, AccentedProsePassesWhole) {
               "Die Stra\u00dfe ist gro\u00df und wei\u00df. IM M\u00c4RZ GR\u00dcN, "
               "\u00c4pfel \u00fcber \u00d6L."},
         TCase{"FRENCH.DCT",
-              "Le c\u0153ur, CAF\u00c9 \u00c9T\u00c9 \u00catre CR\u00c8ME \u00c9COLE."},
-        TCase{"ITALIAN.DCT", "PERCH\u00c9 la CITT\u00c0 \u00e8 bella."}}) {
+              "Le c\u0153ur de ma s\u0153ur, CAF\u00c9 \u00c9T\u00c9 \u00catre CR\u00c8ME "
+              "L'\u00c9COLE d'une \u0153uvre qu'il aim\u00e9es."},
+        TCase{"SPANISH.DCT",
+              "Los ni\u00f1os juegan en las calles mientras sus padres trabajan en "
+              "las oficinas; las tiendas est\u00e1n cerradas. A\u00d1O ESPA\u00d1A."},
+        TCase{"ITALIAN.DCT", "PERCH\u00c9 la CITT\u00c0 \u00e8 bella, dell'anno e un'altra."},
+        TCase{"DUTCH.DCT", "De kinderen fietsen naar school."},
+        TCase{"BRITISH.DCT", "The colour of the organisation's centre."}}) {
     if (!std::filesystem::exists(ProgramFile(c.File))) continue;
     SCOPED_TRACE(c.File);
     TDictionary d;

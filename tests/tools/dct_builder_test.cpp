@@ -142,9 +142,45 @@ TEST_F(DCTBuilder, HunspellEntriesExpandByTheirAffixFlags) {
   using TList = std::vector<std::string>;
   EXPECT_EQ(affixes.Expand("abscess", "S"), (TList{"abscess", "abscesses"}));
   EXPECT_EQ(affixes.Expand("biopsy", "S"), (TList{"biopsy", "biopsies"}));
-  EXPECT_EQ(affixes.Expand("assay", "AS"), (TList{"assay", "assays", "reassay", "reassays"}));
+  EXPECT_EQ(affixes.Expand("assay", "AS"), (TList{"assay", "reassay", "assays", "reassays"}));
   EXPECT_EQ(affixes.Expand("test", "DA"),
             (TList{"test", "tested", "retest"}));  // D allows no prefix
   EXPECT_EQ(affixes.Expand("test", "Q"), TList{"test"});
   EXPECT_FALSE(affixes.Load(PathOf("missing.aff")));
+}
+
+// The flag forms, continuation classes and entry marks of the Romance and
+// Dutch affix files: conditions and flags are characters, not bytes.
+TEST_F(DCTBuilder, HunspellAffixFilesOfOtherLanguagesExpandToo) {
+  using TList = std::vector<std::string>;
+  THunspellAffixes utf8;
+  WriteFile("es.aff",
+            "SET UTF-8\nFLAG UTF-8\n"
+            "SFX \xC3\x91 Y 2\nSFX \xC3\x91 0 s [aeiou\xC3\xA1]\nSFX \xC3\x91 \xC3\xB3n ones "
+            "\xC3\xB3n\n"                             // Ñ: -s, -ón > -ones
+            "SFX R Y 1\nSFX R ar an/\xC3\x91 ar\n");  // R: trabajar > trabajan(s)
+  ASSERT_TRUE(utf8.Load(PathOf("es.aff")));
+  EXPECT_EQ(utf8.Expand("ni\xC3\xB1o", "\xC3\x91"), (TList{"ni\xC3\xB1o", "ni\xC3\xB1os"}));
+  EXPECT_EQ(utf8.Expand("canci\xC3\xB3n", "\xC3\x91"), (TList{"canci\xC3\xB3n", "canciones"}));
+  EXPECT_EQ(utf8.Expand("trabajar", "R"), (TList{"trabajar", "trabajan"}));
+
+  THunspellAffixes pairs;
+  WriteFile("fr.aff",
+            "SET UTF-8\nFLAG long\nNEEDAFFIX ()\nFORBIDDENWORD {}\nONLYINCOMPOUND Cx\n"
+            "PFX L' Y 1\nPFX L' 0 l' [a\xC3\xA9]\n"
+            "SFX S. Y 2\nSFX S. 0 s .\nSFX S. 0 e/Cx .\n");
+  ASSERT_TRUE(pairs.Load(PathOf("fr.aff")));
+  EXPECT_EQ(pairs.Expand("\xC3\xA9"
+                         "cole",
+                         "L'S."),
+            (TList{"\xC3\xA9"
+                   "cole",
+                   "l'\xC3\xA9"
+                   "cole",
+                   "\xC3\xA9"
+                   "coles",
+                   "l'\xC3\xA9"
+                   "coles"}));
+  EXPECT_EQ(pairs.Expand("ami", "()S."), (TList{"amis"}));  // needs an affix
+  EXPECT_EQ(pairs.Expand("ami", "{}"), TList{});            // forbidden
 }

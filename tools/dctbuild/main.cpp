@@ -5,6 +5,7 @@
 //
 // Each LIST is UTF-8, one word a line, lines starting with '#' are notes; after --hunspell the
 // following lists are hunspell .dic files (count line, indented notes and "/FLAGS" are dropped).
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -36,6 +37,8 @@ bool ReadList(const std::string& path, bool hunspell, const THunspellAffixes& af
       const bool countLine = first && line.find_first_not_of("0123456789") == std::string::npos;
       first = false;
       if (countLine || line.empty() || line[0] == ' ' || line[0] == '\t') continue;
+      line.resize(std::min(line.find_first_of(" \t"), line.size()));  // morphological fields
+      line = affixes.ToUtf8(line);
       const std::size_t slash = line.find('/');
       if (slash != std::string::npos) {
         for (const std::string& form :
