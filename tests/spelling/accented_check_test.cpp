@@ -12,9 +12,9 @@ using A = TAbsSpellDialog;
 using AccentedCheck = TSpellTest;
 
 TEST_F(AccentedCheck, SharpSCapitalsWithAccentsAndOeLigaturePassWhole) {
-  InstallDictionary("ENGLISH.DCT", {"die", "stra\u00dfe", "ist", "gro\u00df", "und",
-                                    "wei\u00df", "im", "m\u00e4rz", "gr\u00fcn", "le",
-                                    "c\u0153ur", "caf\u00e9", "\u00eatre"});
+  InstallDictionary("ENGLISH.DCT",
+                    {"die", "stra\u00dfe", "ist", "gro\u00df", "und", "wei\u00df", "im",
+                     "m\u00e4rz", "gr\u00fcn", "le", "c\u0153ur", "caf\u00e9", "\u00eatre"});
   EXPECT_EQ(Check(QString::fromUtf8("Die Stra\u00dfe ist gro\u00df und wei\u00df. IM "
                                     "M\u00c4RZ GR\u00dcN, le c\u0153ur, CAF\u00c9 \u00caTRE."),
                   {}),
@@ -33,7 +33,8 @@ TEST_F(AccentedCheck, AWordWithSharpSIsPresentedAndReplacedWhole) {
                      d.btnReplaceClick();  // the first suggestion stands in the edit box
                    }}),
             crCorrected);
-  EXPECT_EQ(Presented, QStringList({QString::fromUtf8("Stra\u00dfee"), QString::fromUtf8("GR\u00dcNN")}));
+  EXPECT_EQ(Presented,
+            QStringList({QString::fromUtf8("Stra\u00dfee"), QString::fromUtf8("GR\u00dcNN")}));
   EXPECT_EQ(suggestions.value(0), QString::fromUtf8("GR\u00dcN"));
   EXPECT_EQ(Memo->GetTextBuf(), QString::fromUtf8("Die Stra\u00dfe ist GR\u00dcN"));
 }
