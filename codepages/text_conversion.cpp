@@ -9,6 +9,37 @@
 
 namespace {
 
+// Plain letter for the Latin-1 letters that only one of the two code pages holds.
+char32_t PlainLetter(char32_t ch) {
+  static const char32_t kFrom[] = U"ÀÁÂÃÈÊËÌÍÎÏÒÓÔÕØÙÚÛÝàãõøýŠšŽžŸŒœ₧";
+  static const char kTo[] = "AAAAEEEIIIIOOOOOUUUYaaooySsZzYOoP";
+  for (std::size_t i = 0; kFrom[i]; ++i)
+    if (kFrom[i] == ch) return static_cast<unsigned char>(kTo[i]);
+  return ch;
+}
+
+// Small letter for the capitals whose small form code page 437 holds but not
+// the capital itself (Ê gives ê): a word in capitals is then looked up with its
+// accents, as the engine lowercases by the code page's own letter pairs.
+char32_t SmallLetter(char32_t ch) {
+  static const char32_t kFrom[] = U"ÀÁÂÈÊËÌÍÎÏÒÓÔÙÚÛŸ";
+  static const char32_t kTo[] = U"àáâèêëìíîïòóôùúûÿ";
+  for (std::size_t i = 0; kFrom[i]; ++i)
+    if (kFrom[i] == ch) return kTo[i];
+  return ch;
+}
+
+// The OEM byte of a character, or -1. One rule for the text, the words and the
+// dictionaries: a character code page 437 lacks stands for its small letter
+// there, else its plain letter (œ gives o), so a word keeps its length and its
+// letters join up.
+int OemByteOrFallback(char32_t ch) {
+  int b = UnicodeToCp437(ch);
+  if (b < 0) b = UnicodeToCp437(SmallLetter(ch));
+  if (b < 0) b = UnicodeToCp437(PlainLetter(ch));
+  return b;
+}
+
 // The byte of each character of the first plane in one code page, looked up
 // once: the editor's whole text goes through here, unit by unit.
 template <int (*FromUnicode)(char32_t)>
@@ -66,15 +97,6 @@ std::string ToUtf8(const std::string& bytes) {
   return utf8;
 }
 
-// Plain letter for the Latin-1 letters that only one of the two code pages holds.
-char32_t PlainLetter(char32_t ch) {
-  static const char32_t kFrom[] = U"ÀÁÂÃÈÊËÌÍÎÏÒÓÔÕØÙÚÛÝàãõøýŠšŽžŸŒœ₧";
-  static const char kTo[] = "AAAAEEEIIIIOOOOOUUUYaaooySsZzYOoP";
-  for (std::size_t i = 0; kFrom[i]; ++i)
-    if (kFrom[i] == ch) return static_cast<unsigned char>(kTo[i]);
-  return ch;
-}
-
 // One code page's bytes in the other, looked up once.
 template <char32_t (*ToUnicode)(std::uint8_t), int (*FromUnicode)(char32_t)>
 std::uint8_t Recode(std::uint8_t ch) {
@@ -99,7 +121,7 @@ std::string RecodeAll(std::string bytes) {
 
 }  // namespace
 
-char OemByteOf(char32_t Ch) { return ByteOf<&UnicodeToCp437>(Ch); }
+char OemByteOf(char32_t Ch) { return ByteOf<&OemByteOrFallback>(Ch); }
 char AnsiByteOf(char32_t Ch) { return ByteOf<&UnicodeToCp1252>(Ch); }
 
 std::string Utf16ToOem(std::u16string_view Text) { return FromUtf16<&OemByteOf>(Text); }
@@ -122,7 +144,7 @@ std::uint8_t OemToAnsiChar(std::uint8_t Ch) {
   return Recode<&Cp437ToUnicode, &UnicodeToCp1252>(Ch);
 }
 std::uint8_t AnsiToOemChar(std::uint8_t Ch) {
-  return Recode<&Cp1252ToUnicode, &UnicodeToCp437>(Ch);
+  return Recode<&Cp1252ToUnicode, &OemByteOrFallback>(Ch);
 }
 std::string OemToAnsi(std::string Oem) { return RecodeAll<&OemToAnsiChar>(std::move(Oem)); }
 std::string AnsiToOem(std::string Ansi) { return RecodeAll<&AnsiToOemChar>(std::move(Ansi)); }

@@ -11,13 +11,15 @@
 //   ANSI  Windows-1252: the words the user sees and types, which the engine's
 //         suggestion calls take and give.
 // Every byte of both has a character, so a conversion out of a code page never
-// fails and keeps the length (one character per byte). A conversion into one
-// gives '?' for a character the code page lacks: '?' is no word character, so
-// it separates words.
+// fails and keeps the length (one character per byte). Into code page 437, one
+// rule serves the text, the words and the dictionaries: a letter it lacks
+// becomes its small letter there (Ê gives ê), else its plain letter (œ gives
+// o, Ã gives A). Any other character the target code page lacks gives '?',
+// which is no word character, so it separates words.
 
-// The byte of one character, a code point or a single UTF-16 unit: '?' when
-// the code page lacks it. Every surrogate unit gives '?', so a character beyond
-// the first plane is two '?' in UTF-16 text.
+// The byte of one character, a code point or a single UTF-16 unit (into code
+// page 437 with the letter rule above): '?' when the code page lacks it. Every surrogate unit gives
+// '?', so a character beyond the first plane is two '?' in UTF-16 text.
 char OemByteOf(char32_t Ch);
 char AnsiByteOf(char32_t Ch);
 
@@ -42,8 +44,9 @@ std::string AnsiToUtf8(const std::string& Ansi);
 // takes for the end of the text.
 std::string Utf8ToOemText(const std::string& Utf8);
 
-// Between the two code pages, byte for byte: a character the target code page
-// lacks becomes its nearest plain form (Ã gives A, ₧ gives P), else '?'.
+// Between the two code pages, byte for byte: into code page 437 by the letter
+// rule above; into Windows-1252 a character it lacks becomes its nearest plain
+// form (₧ gives P), else '?'.
 std::uint8_t OemToAnsiChar(std::uint8_t Ch);
 std::uint8_t AnsiToOemChar(std::uint8_t Ch);
 std::string OemToAnsi(std::string Oem);

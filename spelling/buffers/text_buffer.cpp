@@ -13,6 +13,7 @@ TCharSet MakeWordChars() {
   for (int c = 'A'; c <= 'Z'; ++c) set.set(c);
   for (int c = 'a'; c <= 'z'; ++c) set.set(c);
   for (int c = 0x80; c <= 0xA5; ++c) set.set(c);
+  set.set(0xE1);  // ß, the one letter of German outside the accented block
   return set;
 }
 

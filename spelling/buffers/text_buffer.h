@@ -18,7 +18,7 @@ class QWidget;  // only named here: the std-only buffers never touch the control
 // past it.
 
 using TCharSet = std::bitset<256>;
-// apostrophe, 0-9, A-Z, a-z and 0x80-0xA5.
+// apostrophe, 0-9, A-Z, a-z, 0x80-0xA5 and ß (0xE1).
 extern const TCharSet WordChars;
 extern const TCharSet DigitChars;
 inline bool InWordChars(char c) { return WordChars[static_cast<unsigned char>(c)]; }

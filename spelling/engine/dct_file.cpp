@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "engine_errors.h"
 #include "words.h"
@@ -52,6 +53,7 @@ TDCTFile::TDCTFile(const std::string& FileName) : FileName(FileName) {
       if (map == MAP_FAILED) throw TEInOutError(SystemError("Cannot read", FileName));
       FMap = static_cast<const std::uint8_t*>(map);
     }
+    if (!CheckNodes()) throw TEDictionaryCorrupt();
     ReadBlock(0);
   } catch (...) {
     CloseFile();
@@ -72,6 +74,51 @@ void TDCTFile::CloseFile() {
 bool TDCTFile::CheckHeader() const {
   return std::equal(DCTSignature.begin(), DCTSignature.end(),
                     reinterpret_cast<const char*>(Header.data()) + DCTSignatureOffset);
+}
+
+// A depth-first walk over the nodes reachable from the root list, each node
+// once: a node leads to its next sibling (unless it is the last) and to the
+// first node of its child list. Every one of those must lie inside the file,
+// and no node may be reached again while the walk is still below it, which
+// would make a word without end. Lists shared by many parents are walked once.
+bool TDCTFile::CheckNodes() const {
+  if (FNodeBytes % 4 != 0 || FNodeCount == 0) return false;
+  const auto nodeAt = [this](std::uint32_t index) {
+    const std::uint8_t* p = FMap + DCTHeaderSize + 4 * static_cast<std::size_t>(index - 1);
+    return static_cast<TDCTNode>(p[0]) | static_cast<TDCTNode>(p[1]) << 8 |
+           static_cast<TDCTNode>(p[2]) << 16 | static_cast<TDCTNode>(p[3]) << 24;
+  };
+  enum : std::uint8_t { kUnseen, kOnPath, kDone };
+  std::vector<std::uint8_t> state(static_cast<std::size_t>(FNodeCount) + 1, kUnseen);
+  struct TStep {
+    std::uint32_t Index;
+    std::uint8_t Edge;  // 0: the sibling comes next, 1: the child list, 2: done
+  };
+  std::vector<TStep> path{{1, 0}};
+  state[1] = kOnPath;
+  while (!path.empty()) {
+    TStep& step = path.back();
+    const TDCTNode node = nodeAt(step.Index);
+    std::uint32_t next = 0;
+    if (step.Edge == 0) {
+      step.Edge = 1;
+      if (!IsLastSibling(node)) next = step.Index + 1;
+    } else if (step.Edge == 1) {
+      step.Edge = 2;
+      next = ChildIndex(node);
+    } else {
+      state[step.Index] = kDone;
+      path.pop_back();
+      continue;
+    }
+    if (next == 0) continue;
+    if (next > FNodeCount || state[next] == kOnPath) return false;
+    if (state[next] == kUnseen) {
+      state[next] = kOnPath;
+      path.push_back({next, 0});
+    }
+  }
+  return true;
 }
 
 void TDCTFile::ReadBlock(std::int32_t Block) {

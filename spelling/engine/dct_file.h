@@ -52,10 +52,12 @@ constexpr std::uint32_t ChildIndex(TDCTNode Node) { return Node & ChildIndexMask
 // the header, and TEDictionaryCorrupt when the signature differs; a failed Create
 // leaves no file open.
 //
-// Damaged files: ReadNode of node 0 or of a node beyond the end of the file raises
-// TEDictionaryCorrupt, so every walk over the tree ends inside the file (a
-// sibling list that never ends runs into the end of the file). Nothing outside
-// the file or the block buffer is ever read.
+// Damaged files: Create also checks the nodes in one pass over the letter graph
+// (CheckNodes) and raises TEDictionaryCorrupt for a file that ends inside a
+// node, a child index or a sibling list reaching past the end, or a path that
+// comes back to a node on it. ReadNode of node 0 or of a node beyond the end
+// raises TEDictionaryCorrupt too. Nothing outside the file or the block buffer
+// is ever read.
 //
 // Not safe for concurrent use: ReadNode changes the block cache.
 class TDCTFile : public TLinkedListNode {
@@ -86,6 +88,7 @@ class TDCTFile : public TLinkedListNode {
 
  private:
   bool CheckHeader() const;
+  bool CheckNodes() const;
   void CloseFile();
 
   int FHandle = -1;

@@ -111,7 +111,7 @@ bool TDictionary::IsExcluded(const std::string& Word) const {
 }
 
 bool TDictionary::IsValidWord(const std::string& Word) {
-  std::string word = LowerAscii(CutWord(Word));
+  std::string word = LowerOem(CutWord(Word));
   if (word.size() >= 2 && word.compare(word.size() - 2, 2, "'s") == 0) word.resize(word.size() - 2);
   if (IsExcluded(word)) return false;
   if (UserWords.Contains(word)) return true;
@@ -123,7 +123,7 @@ bool TDictionary::IsValidWord(const std::string& Word) {
 bool TDictionary::AddWord(const std::string& Word) {
   const std::string word = CutWord(Word);
   if (IsValidWord(word)) return false;
-  UserWords.Add(LowerAscii(word));
+  UserWords.Add(LowerOem(word));
   UserWordsModified = true;
   return true;
 }

@@ -22,7 +22,7 @@ std::vector<std::string> TDictionary::SplitSuggestions(const std::string& Word,
 std::vector<std::string> TDictionary::Suggest(const std::string& Word, std::uint16_t MaxCount) {
   const std::string model = CutWord(Word);
   if (MaxCount == 0) return {};
-  const std::string w = LowerAscii(AnsiToOemWord(model));
+  const std::string w = LowerOem(AnsiToOemWord(model));
   std::vector<std::string> result = SplitSuggestions(w, MaxCount);
   if (MaxCount > result.size()) {
     // The ranked list counts in 8 bits; more than 255 places cannot be held.
@@ -44,7 +44,7 @@ std::vector<std::string> TDictionary::CompleteWord(const std::string& Prefix,
                                                    std::uint16_t MaxCount) {
   const std::string model = CutWord(Prefix);
   const std::string typed = AnsiToOemWord(model);
-  const std::string w = LowerAscii(typed);
+  const std::string w = LowerOem(typed);
   std::vector<std::string> result;
   auto* file = static_cast<TDCTFile*>(DCTFiles.Head);
   if (!file || MaxCount == 0) return result;
@@ -87,11 +87,11 @@ std::string TDictionary::MatchCase(const std::string& S, const std::string& Mode
   if (Model.empty() || S.empty()) return S;
   const char t = Model.size() > 1 ? Model[1] : Model[0];
   std::string result = S;
-  if (OemUpCase(t) == t) {
-    for (char& c : result) c = OemUpCase(c);
+  if (AnsiUpCase(t) == t) {
+    for (char& c : result) c = AnsiUpCase(c);
     return result;
   }
-  result = LowerAscii(result);
-  if (OemUpCase(Model[0]) == Model[0]) result[0] = OemUpCase(result[0]);
+  for (char& c : result) c = AnsiLowCase(c);
+  if (AnsiUpCase(Model[0]) == Model[0]) result[0] = AnsiUpCase(result[0]);
   return result;
 }

@@ -119,12 +119,13 @@ void TSuggestList::AddCandidate(const std::string& Target, const std::string& Ca
 void TSuggestList::CollectCandidates(TDCTFile* File, std::uint8_t Count, const std::string& W) {
   DCTFile = File;
   MaxCount = Count;
+  // The code's first character is the word's first letter in ANSI, as in every
+  // candidate's code, so a word beginning with an accented letter finds its own.
   TargetCode = PhoneticCode(W, true);
   if (W.empty()) return;
-  TargetCode[0] = UpperAscii(W.substr(0, 1))[0];
   MinLength = static_cast<std::int16_t>(W.size() - 2);
   MaxLength = static_cast<std::int16_t>(W.size() + 2);
-  std::string prefix = LowerAscii(W.substr(0, 1));
+  std::string prefix = LowerOem(W.substr(0, 1));
   const std::uint32_t start = FindRootChild(prefix[0]);
   if (start == 0) return;
   FVisitsLeft = File->WalkBudget();

@@ -11,34 +11,19 @@
 #include <iterator>
 
 #include "engine_errors.h"
+#include "words.h"
 
 namespace {
-
-const std::array<std::uint8_t, 256>& FoldTable() {
-  static const std::array<std::uint8_t, 256> table = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (int b = 0; b < 256; ++b) t[b] = static_cast<std::uint8_t>(b);
-    for (int b = 'A'; b <= 'Z'; ++b) t[b] = static_cast<std::uint8_t>(b - 'A' + 'a');
-    // Capital -> small letter, code page 437.
-    static const std::uint8_t kPairs[][2] = {{0x80, 0x87}, {0x8E, 0x84}, {0x8F, 0x86},
-                                             {0x90, 0x82}, {0x92, 0x91}, {0x99, 0x94},
-                                             {0x9A, 0x81}, {0xA5, 0xA4}};
-    for (const auto& p : kPairs) t[p[0]] = p[1];
-    return t;
-  }();
-  return table;
-}
 
 bool LessText(const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }
 
 }  // namespace
 
 int CompareText(const std::string& A, const std::string& B) {
-  const auto& fold = FoldTable();
   const std::size_t n = std::min(A.size(), B.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const int a = fold[static_cast<std::uint8_t>(A[i])];
-    const int b = fold[static_cast<std::uint8_t>(B[i])];
+    const int a = static_cast<std::uint8_t>(LowerOemChar(A[i]));
+    const int b = static_cast<std::uint8_t>(LowerOemChar(B[i]));
     if (a != b) return a - b;
   }
   return A.size() < B.size() ? -1 : (A.size() > B.size() ? 1 : 0);

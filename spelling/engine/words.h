@@ -15,13 +15,20 @@ std::string CutWord(const std::string& Word);
 std::string LowerAscii(std::string Word);
 std::string UpperAscii(std::string Word);
 
-// Upper case of one OEM byte: a-z and the accented letters of code page 437
-// that have a capital (or, for some, the plain capital: â gives A); every other
-// byte unchanged.
-char OemUpCase(char Ch);
+// An OEM word in lower case as it is looked up and stored: A-Z and the
+// capitals of code page 437 that have a small letter there (Ä gives ä, É gives
+// é, Ñ gives ñ); every other byte unchanged.
+char LowerOemChar(char Ch);
+std::string LowerOem(std::string Word);
+
+// The letter pairs of Windows-1252, for the case of the words the user sees:
+// a-z, the Latin-1 letters (é/É, ü/Ü, ...) and š/Š, œ/Œ, ž/Ž, ÿ/Ÿ. ß and every
+// other byte are unchanged.
+char AnsiUpCase(char Ch);
+char AnsiLowCase(char Ch);
 
 // True for the bytes that make up words in OEM text: apostrophe, digits, ASCII
-// letters and 0x80-0xA5.
+// letters, 0x80-0xA5 and ß (0xE1).
 bool IsWordChar(char Ch);
 
 // Converts up to 50 bytes between the code pages, byte for byte: the result has

@@ -75,6 +75,16 @@ TEST(TextConversion, ScannedUtf8BecomesOneCodePage437BytePerCharacter) {
   for (const auto& c : cases) EXPECT_EQ(Utf8ToOemText(c.Utf8), c.Oem) << c.Name;
 }
 
+// Text, words and dictionaries take one rule for the letters code page 437
+// lacks: the small letter it holds (Ê), else the plain letter (œ, Ã, Š).
+TEST(TextConversion, LettersMissingFromCodePage437TakeOneFormEverywhere) {
+  const std::u16string text = u"c\u0153ur \u0152 \u00CAtre \u00C0 \u00C3 \u0160 \u00DF \u20AC";
+  const std::string oem = "cour O \x88tre \x85 A S \xE1 ?";
+  EXPECT_EQ(Utf16ToOem(text), oem);
+  EXPECT_EQ(AnsiToOem(Utf16ToAnsi(text)), oem);
+  EXPECT_EQ(Utf8ToOemText(AnsiToUtf8(Utf16ToAnsi(text))), oem);
+}
+
 TEST(TextConversion, OneCodePageToTheOtherByteForByteOrThePlainLetter) {
   // é, É, ₧ (peseta sign, no ANSI byte), ░ (no letter at all); Ã (no OEM byte).
   EXPECT_EQ(OemToAnsi("\x82\x90\x9E\xB0"), "\xE9\xC9P?");

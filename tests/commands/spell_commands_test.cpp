@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstring>
 
 #include "main_window_fixture.h"
 #include "rich_edit.h"
@@ -140,6 +141,24 @@ TEST_F(DictionaryMenu, ADamagedDictionaryStopsTheCommandWithItsOwnText) {
   w.SpellCommands().mnuSpellCheckClick();
   EXPECT_EQ(Boxes.Texts(), QStringList{"Dictionary Corrupt."});
   EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->isHidden());
+  EXPECT_FALSE(w.SpellCommands().SpellDlg().Checking());
+}
+
+TEST_F(DictionaryMenu, ADictionaryWhoseNodesLoopIsCorruptToo) {
+  TMainKelvo98& w = Start();
+  // A sound header over one node whose child list is the root list itself.
+  std::string file(DCTHeaderSize, '\0');
+  std::memcpy(&file[DCTSignatureOffset], DCTSignature.data(), DCTSignatureSize);
+  file += std::string(
+      "\x01\x00\xC0"
+      "a",
+      4);
+  QFile damaged(ExeFolder + "ENGLISH.DCT");
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  damaged.write(file.data(), static_cast<qint64>(file.size()));
+  damaged.close();
+  w.SpellCommands().mnuSpellCheckClick();
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Dictionary Corrupt."});
   EXPECT_FALSE(w.SpellCommands().SpellDlg().Checking());
 }
 

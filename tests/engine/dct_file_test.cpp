@@ -46,9 +46,11 @@ TEST(DCTSignature, IsFortyThreePrintableCharactersAndSevenZeros) {
 }
 
 TEST_F(DCTFile, NodesAreReadFromTheirOffsetsAcrossBlocks) {
-  // Node n holds the character n % 200 + 1, so each offset is recognisable.
+  // One list of 300 nodes; node n holds the character n % 200 + 1 and, as its
+  // child, the list of the last node, so each offset is recognisable.
   std::string file = Header();
-  for (std::uint32_t n = 1; n <= 300; ++n) file += NodeBytes((n % 200 + 1) << 24 | n);
+  for (std::uint32_t n = 1; n <= 300; ++n)
+    file += NodeBytes((n % 200 + 1) << 24 | (n < 300 ? 300 : LastSiblingBit));
   TDCTFile dct(WriteFile("nodes.DCT", file));
   EXPECT_EQ(dct.BlockNo, 0);
   struct TCase {
@@ -65,7 +67,7 @@ TEST_F(DCTFile, NodesAreReadFromTheirOffsetsAcrossBlocks) {
                         static_cast<unsigned char>(file[c.Offset + 2]) << 16 |
                         static_cast<TDCTNode>(static_cast<unsigned char>(file[c.Offset + 3]))
                             << 24);
-    EXPECT_EQ(ChildIndex(node), c.Index);
+    EXPECT_EQ(static_cast<unsigned char>(NodeChar(node)), c.Index % 200 + 1);
     EXPECT_EQ(dct.BlockNo, c.Block);
   }
 }
@@ -127,19 +129,13 @@ TEST_F(DCTFile, FindInListReturnsTheMatchOrTheListsLastNode) {
   EXPECT_TRUE(IsLastSibling(last));
 }
 
-TEST_F(DCTFile, DamagedNodeNumbersRaiseCorruptInsteadOfReadingOutside) {
-  // Root list: 'a' whose children lie beyond the end; 'b' starting a list that
-  // runs into the end of the file without a last-sibling mark.
-  const std::string file = Header() + NodeBytes('a' << 24 | 1000) + NodeBytes('b' << 24 | 3) +
-                           NodeBytes('c' << 24 | EndOfWordBit) + "\x01\x02";
-  TDCTFile dct(WriteFile("damaged.DCT", file));
-  EXPECT_EQ(dct.NodeCount(), 3u);
-  EXPECT_THROW(dct.ContainsWord("ax"), TEDictionaryCorrupt);
-  EXPECT_THROW(dct.ContainsWord("bz"), TEDictionaryCorrupt);
-  EXPECT_THROW(dct.ContainsWord("z"), TEDictionaryCorrupt);  // root list never ends
+TEST_F(DCTFile, NodeNumbersOutsideTheFileRaiseCorrupt) {
+  TDCTFile dct(WriteFile("two.DCT", Header() + NodeBytes('a' << 24 | 2) +
+                                        NodeBytes('b' << 24 | EndOfWordBit | LastSiblingBit)));
+  EXPECT_EQ(dct.NodeCount(), 2u);
   EXPECT_THROW(dct.ReadNode(0), TEDictionaryCorrupt);
-  EXPECT_THROW(dct.ReadNode(4), TEDictionaryCorrupt);
-  EXPECT_TRUE(dct.ContainsWord("bc"));
+  EXPECT_THROW(dct.ReadNode(3), TEDictionaryCorrupt);
+  EXPECT_TRUE(dct.ContainsWord("ab"));
 }
 
 TEST_F(DCTFile, FailedCreateLeavesNoFileOpen) {

@@ -38,7 +38,7 @@ TEST_F(Dictionary, SecondDictionaryIsRefusedWithABoxAndInUse) {
   EXPECT_NO_THROW(TDictionary());  // the slot is free again
 }
 
-TEST_F(Dictionary, LookupLowercasesAsciiStripsPossessiveAndCutsAtFifty) {
+TEST_F(Dictionary, LookupLowercasesByCodePageStripsPossessiveAndCutsAtFifty) {
   struct TCase {
     std::string Word;
     bool Valid;
@@ -51,7 +51,7 @@ TEST_F(Dictionary, LookupLowercasesAsciiStripsPossessiveAndCutsAtFifty) {
                         "cole";
   for (const TCase& c :
        {TCase{"hello", true}, TCase{"HELLO", true}, TCase{"Hello", true}, TCase{"hello's", true},
-        TCase{"HELLO'S", true}, TCase{"helloo", false}, TCase{eSmall, true}, TCase{eCapital, false},
+        TCase{"HELLO'S", true}, TCase{"helloo", false}, TCase{eSmall, true}, TCase{eCapital, true},
         TCase{"'s", false}, TCase{"", false}}) {
     SCOPED_TRACE(c.Word);
     EXPECT_EQ(D().IsValidWord(c.Word), c.Valid);

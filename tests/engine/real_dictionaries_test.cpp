@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "dictionary.h"
 #include "engine_fixture.h"
+#include "list_mode.h"
+#include "text_conversion.h"
 
 // The nine dictionaries the build makes from Debian's word lists; a dictionary
 // whose list was not installed is not built, and its case is skipped.
@@ -50,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLanguageCase{"DUTCH.DCT", {"fiets", "Huis"}, {"fietz"}},
         TLanguageCase{"FRENCH.DCT", {"\x82t\x82", "\x90" "cole", "maison"}, {"maisonn"}},
         TLanguageCase{"GERMAN.DCT", {"Haus", "\x8E" "pfel", "\x9A" "ber", "\x81" "ber"}, {"Hauss"}},
-        TLanguageCase{"ITALIAN.DCT", {"casa", "citt\x85"}, {"casaa"}},
-        TLanguageCase{"SPANISH.DCT", {"ni\xA4o", "casa"}, {"nino"}},
+        TLanguageCase{"ITALIAN.DCT", {"casa", "citt\x85"}, {"casaa", "sopratutto"}},
+        TLanguageCase{"SPANISH.DCT", {"ni\xA4o", "casa"}, {"nino", "aveces", "haiga"}},
         TLanguageCase{"MEDICAL.DCT", {"angiosarcoma", "angiosarcomas", "color"}, {"angiosarcomma"}},
         TLanguageCase{"LEGAL.DCT", {"usufructuary", "lienholder", "arbitral", "color"},
                       {"usufructary"}}),
@@ -72,5 +75,59 @@ TEST(RealDictionaries, EnglishSuggestsTheCommonCorrections) {
                          TCase{"adress", "address"}, TCase{"writting", "writing"}}) {
     const auto list = d.Suggest(c.Wrong, 10);
     EXPECT_NE(std::find(list.begin(), list.end(), c.Right), list.end()) << c.Wrong;
+  }
+}
+
+// Sentences scanned as the editor scans them (list mode), so ß, œ and capitals
+// with accents go the way of a real check: every word passes.
+TEST(RealDictionaries, AccentedProsePassesWhole) {
+  struct TCase {
+    const char* File;
+    const char* Utf8;
+  };
+  for (const TCase& c :
+       {TCase{"GERMAN.DCT",
+              "Die Stra\u00dfe ist gro\u00df und wei\u00df. IM M\u00c4RZ GR\u00dcN, "
+              "\u00c4pfel \u00fcber \u00d6L."},
+        TCase{"FRENCH.DCT",
+              "Le c\u0153ur de ma s\u0153ur, CAF\u00c9 \u00c9T\u00c9 \u00catre CR\u00c8ME "
+              "L'\u00c9COLE d'une \u0153uvre qu'il aim\u00e9es."},
+        TCase{"SPANISH.DCT",
+              "Los ni\u00f1os juegan en las calles mientras sus padres trabajan en "
+              "las oficinas; las tiendas est\u00e1n cerradas. A\u00d1O ESPA\u00d1A."},
+        TCase{"ITALIAN.DCT", "PERCH\u00c9 la CITT\u00c0 \u00e8 bella, dell'anno e un'altra."},
+        TCase{"DUTCH.DCT", "De kinderen fietsen naar school."},
+        TCase{"BRITISH.DCT", "The colour of the organisation's centre."}}) {
+    if (!std::filesystem::exists(ProgramFile(c.File))) continue;
+    SCOPED_TRACE(c.File);
+    TDictionary d;
+    ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
+    std::istringstream in(c.Utf8);
+    std::ostringstream out, err;
+    ListUnknownWords(d, in, out, err);
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+// The case of a suggestion follows the word by Windows-1252's letter pairs.
+TEST(RealDictionaries, SuggestionsKeepTheCaseOfAccentedWords) {
+  struct TCase {
+    const char* File;
+    const char* Wrong;  // UTF-8
+    const char* Right;
+  };
+  for (const TCase& c : {TCase{"GERMAN.DCT", "f\u00fcrr", "f\u00fcr"},
+                         TCase{"GERMAN.DCT", "B\u00fccherr", "B\u00fccher"},
+                         TCase{"GERMAN.DCT", "M\u00c4RZZ", "M\u00c4RZ"},
+                         TCase{"GERMAN.DCT", "\u00e4pfell", "\u00e4pfel"},
+                         TCase{"FRENCH.DCT", "v\u00e9rificasion", "v\u00e9rification"},
+                         TCase{"FRENCH.DCT", "\u00c9COLLE", "\u00c9COLE"}}) {
+    if (!std::filesystem::exists(ProgramFile(c.File))) continue;
+    TDictionary d;
+    ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
+    std::vector<std::string> list;
+    for (const std::string& s : d.Suggest(Utf8ToAnsi(c.Wrong), 10)) list.push_back(AnsiToUtf8(s));
+    EXPECT_NE(std::find(list.begin(), list.end(), c.Right), list.end())
+        << c.Wrong << ": " << ::testing::PrintToString(list);
   }
 }

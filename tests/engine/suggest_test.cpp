@@ -113,10 +113,13 @@ TEST_F(Suggest, CandidatesHaveTwoCharactersAtLeast) {
   EXPECT_EQ(d.Suggest("b", 10), (TList{"by", "be"}));
 }
 
-TEST_F(Suggest, AccentedFirstLetterGetsNoCandidates) {
+// The phonetic code of the word and of every candidate begins with the same
+// ANSI letter, so a word beginning with é finds its candidates, user words too.
+TEST_F(Suggest, AccentedFirstLetterFindsItsCandidates) {
   TDictionary& d = Open({"\xC3\xA9t\xC3\xA9", "\xC3\xA9tat"});  // été, état
-  d.UserWords.Add("\x82tat");
-  EXPECT_EQ(d.Suggest("\xE9tt\xE9", 10), TList{});
+  d.UserWords.Add("\x82tait");                                  // était
+  EXPECT_EQ(d.Suggest("\xE9tt\xE9", 10), (TList{"\xE9tat", "\xE9tait", "\xE9t\xE9"}));  // 75 66 57
+  EXPECT_EQ(d.Suggest("\xC9TT\xC9", 1), (TList{"\xC9TAT"}));
 }
 
 TEST_F(Suggest, UserWordsJoinTheRankingWithoutLengthBounds) {
@@ -156,8 +159,33 @@ TEST(MatchCase, FollowsTheModelsFirstTwoCharacters) {
   for (const TCase& c :
        {TCase{"the", "Teh", "The"}, TCase{"the", "TEH", "THE"}, TCase{"The", "teh", "the"},
         TCase{"the", "I", "THE"}, TCase{"o'clock", "o'clok", "O'CLOCK"}, TCase{"tHe", "", "tHe"},
-        TCase{"\xE9t\xE9", "ETE", "\xE9T\xE9"}, TCase{"\xE9t\xE9", "Ete", "\xE9t\xE9"},
-        TCase{"hello", "He", "Hello"}}) {
+        TCase{"hello", "He", "Hello"},
+        // Windows-1252's letter pairs: été, für, bücher, Œuvre
+        TCase{"\xE9t\xE9", "ETE", "\xC9T\xC9"}, TCase{"\xE9t\xE9", "Ete", "\xC9t\xE9"},
+        TCase{"f\xFCr", "f\xFCrr", "f\xFCr"},
+        TCase{"b\xFC"
+              "cher",
+              "B\xFC"
+              "cherr",
+              "B\xFC"
+              "cher"},
+        TCase{"b\xFC"
+              "cher",
+              "B\xDC"
+              "CHERR",
+              "B\xDC"
+              "CHER"},
+        TCase{"\x9C"
+              "uvre",
+              "\x8C"
+              "uvrr",
+              "\x8C"
+              "uvre"},
+        TCase{"stra\xDF"
+              "e",
+              "STRASE",
+              "STRA\xDF"
+              "E"}}) {
     SCOPED_TRACE(std::string(c.S) + "/" + c.Model);
     EXPECT_EQ(TDictionary::MatchCase(c.S, c.Model), c.Result);
   }

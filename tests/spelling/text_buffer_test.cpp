@@ -41,11 +41,18 @@ TEST(WordScanner, SplitsTextIntoWordsAsTheEditorDoes) {
       {"leading-and-quoting-apostrophes", "'tis 'quoted'", false, {"'tis", "'quoted'"}},
       {"digits-are-word-characters", "2024 abc123 1st", false, {"2024", "abc123", "1st"}},
       {"hyphen-separates", "well-known e-mail", false, {"well", "known", "e", "mail"}},
-      {"sharp-s-separates",
+      {"sharp-s-is-a-letter",
        "Stra\xE1"
        "e",
        false,
-       {"Stra", "e"}},
+       {"Stra\xE1"
+        "e"}},
+      {"greek-alpha-beside-it-separates",
+       "a\xE0"
+       "b\xE2"
+       "c",
+       false,
+       {"a", "b", "c"}},
       {"oem-accented-letters-join",
        "ma\xA4"
        "ana",

@@ -34,9 +34,9 @@ TEST_F(DCTBuilder, KeepsStorableWordsAndCountsWhyOthersAreSkipped) {
   builder.AddWord(std::string(50, 'y'));
   WriteFileBytes(PathOf("T.DCT"), builder.Build());
   const TBuildReport& r = builder.Report();
-  EXPECT_EQ(r.Kept, 5u);
+  EXPECT_EQ(r.Kept, 6u);
   EXPECT_EQ(r.Duplicates, 1u);
-  EXPECT_EQ(r.NotWordCharacters, 3u);  // ß (OEM 0xE1), hyphen, blank
+  EXPECT_EQ(r.NotWordCharacters, 2u);  // hyphen, blank
   EXPECT_EQ(r.NotInCodePage, 2u);      // a CJK character, malformed UTF-8
   EXPECT_EQ(r.TooLong, 1u);
   EXPECT_EQ(r.Empty, 1u);
@@ -44,7 +44,7 @@ TEST_F(DCTBuilder, KeepsStorableWordsAndCountsWhyOthersAreSkipped) {
   TDCTFile file(PathOf("T.DCT"));
   for (const std::string& word :
        {std::string("hello"), std::string("caf\x82"), std::string("don't"), std::string("route66"),
-        std::string(50, 'y')})
+        std::string("ma\xE1"), std::string(50, 'y')})
     EXPECT_TRUE(file.ContainsWord(word)) << word;
   EXPECT_FALSE(file.ContainsWord("Hello"));
 }
@@ -80,43 +80,54 @@ TEST_F(DCTBuilder, EmptyListGivesAFileWhereNothingIsFound) {
   EXPECT_EQ(file.NodeCount(), 1u);
 }
 
-TEST_F(DCTBuilder, OptionsForCapitalsPossessivesAndExclusions) {
+TEST_F(DCTBuilder, OptionsForPossessivesAndExclusions) {
   TBuildOptions options;
-  options.AccentCapitals = true;
   options.DropPossessives = true;
   TDCTBuilder builder(options);
   builder.Exclude("Aa");
   builder.Exclude("jus");
   builder.AddWord("jus", true);      // our own lists pass the exclusions
   builder.AddWord("court's", true);  // and keep their possessives
-  for (const char* word : {"\xC3\x89"
-                           "cole",
-                           "\xC3\xBC"
-                           "ber",
-                           "aa", "dog's", "dog",
-                           "\xC3\xA0"
-                           "la"})
-    builder.AddWord(word);
+  for (const char* word : {"aa", "dog's", "dog"}) builder.AddWord(word);
   WriteFileBytes(PathOf("O.DCT"), builder.Build());
-  EXPECT_EQ(builder.Report().CapitalForms, 2u);  // É and Ü; à has no capital in code page 437
   EXPECT_EQ(builder.Report().Possessives, 1u);
   EXPECT_EQ(builder.Report().Excluded, 1u);
 
   TDCTFile file(PathOf("O.DCT"));
-  for (const char* word : {"\x82"
+  for (const char* word : {"dog", "jus", "court's"}) EXPECT_TRUE(file.ContainsWord(word)) << word;
+  for (const char* word : {"aa", "dog's"}) EXPECT_FALSE(file.ContainsWord(word)) << word;
+}
+
+// Words are stored as the checker reads them from a text: lowercased by the
+// code page's letter pairs, ß kept as a letter, œ as the o the text gives.
+TEST_F(DCTBuilder, StoresLettersAsTheCheckedTextHasThem) {
+  TDCTBuilder builder;
+  for (const char* word : {"\xC3\x89"
                            "cole",
-                           "\x90"
+                           "\xC3\x9C"
+                           "ber",
+                           "Stra\xC3\x9F"
+                           "e",
+                           "c\xC5\x93ur", "\xC5\x92uvre", "\xC3\x80 la"})
+    builder.AddWord(word);
+  WriteFileBytes(PathOf("L.DCT"), builder.Build());
+  EXPECT_EQ(builder.Report().Kept, 5u);  // "À la" holds a blank
+
+  TDCTFile file(PathOf("L.DCT"));
+  for (const char* word : {"\x82"
                            "cole",
                            "\x81"
                            "ber",
+                           "stra\xE1"
+                           "e",
+                           "cour", "ouvre"})
+    EXPECT_TRUE(file.ContainsWord(word)) << word;
+  for (const char* word : {"\x90"
+                           "cole",
                            "\x9A"
                            "ber",
-                           "dog",
-                           "\x85"
-                           "la",
-                           "jus", "court's"})
-    EXPECT_TRUE(file.ContainsWord(word)) << word;
-  for (const char* word : {"aa", "dog's"}) EXPECT_FALSE(file.ContainsWord(word)) << word;
+                           "stra"})
+    EXPECT_FALSE(file.ContainsWord(word)) << word;
 }
 
 TEST_F(DCTBuilder, HunspellEntriesExpandByTheirAffixFlags) {
@@ -131,9 +142,45 @@ TEST_F(DCTBuilder, HunspellEntriesExpandByTheirAffixFlags) {
   using TList = std::vector<std::string>;
   EXPECT_EQ(affixes.Expand("abscess", "S"), (TList{"abscess", "abscesses"}));
   EXPECT_EQ(affixes.Expand("biopsy", "S"), (TList{"biopsy", "biopsies"}));
-  EXPECT_EQ(affixes.Expand("assay", "AS"), (TList{"assay", "assays", "reassay", "reassays"}));
+  EXPECT_EQ(affixes.Expand("assay", "AS"), (TList{"assay", "reassay", "assays", "reassays"}));
   EXPECT_EQ(affixes.Expand("test", "DA"),
             (TList{"test", "tested", "retest"}));  // D allows no prefix
   EXPECT_EQ(affixes.Expand("test", "Q"), TList{"test"});
   EXPECT_FALSE(affixes.Load(PathOf("missing.aff")));
+}
+
+// The flag forms, continuation classes and entry marks of the Romance and
+// Dutch affix files: conditions and flags are characters, not bytes.
+TEST_F(DCTBuilder, HunspellAffixFilesOfOtherLanguagesExpandToo) {
+  using TList = std::vector<std::string>;
+  THunspellAffixes utf8;
+  WriteFile("es.aff",
+            "SET UTF-8\nFLAG UTF-8\n"
+            "SFX \xC3\x91 Y 2\nSFX \xC3\x91 0 s [aeiou\xC3\xA1]\nSFX \xC3\x91 \xC3\xB3n ones "
+            "\xC3\xB3n\n"                             // Ñ: -s, -ón > -ones
+            "SFX R Y 1\nSFX R ar an/\xC3\x91 ar\n");  // R: trabajar > trabajan(s)
+  ASSERT_TRUE(utf8.Load(PathOf("es.aff")));
+  EXPECT_EQ(utf8.Expand("ni\xC3\xB1o", "\xC3\x91"), (TList{"ni\xC3\xB1o", "ni\xC3\xB1os"}));
+  EXPECT_EQ(utf8.Expand("canci\xC3\xB3n", "\xC3\x91"), (TList{"canci\xC3\xB3n", "canciones"}));
+  EXPECT_EQ(utf8.Expand("trabajar", "R"), (TList{"trabajar", "trabajan"}));
+
+  THunspellAffixes pairs;
+  WriteFile("fr.aff",
+            "SET UTF-8\nFLAG long\nNEEDAFFIX ()\nFORBIDDENWORD {}\nONLYINCOMPOUND Cx\n"
+            "PFX L' Y 1\nPFX L' 0 l' [a\xC3\xA9]\n"
+            "SFX S. Y 2\nSFX S. 0 s .\nSFX S. 0 e/Cx .\n");
+  ASSERT_TRUE(pairs.Load(PathOf("fr.aff")));
+  EXPECT_EQ(pairs.Expand("\xC3\xA9"
+                         "cole",
+                         "L'S."),
+            (TList{"\xC3\xA9"
+                   "cole",
+                   "l'\xC3\xA9"
+                   "cole",
+                   "\xC3\xA9"
+                   "coles",
+                   "l'\xC3\xA9"
+                   "coles"}));
+  EXPECT_EQ(pairs.Expand("ami", "()S."), (TList{"amis"}));  // needs an affix
+  EXPECT_EQ(pairs.Expand("ami", "{}"), TList{});            // forbidden
 }

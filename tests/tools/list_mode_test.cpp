@@ -30,8 +30,9 @@ TEST_F(ListMode, ListsWhatTheEditorsCheckPresentsInTheSameOrder) {
   ASSERT_TRUE(Spell->LoadDictionary());
   const TListing listing = List(text.toStdString());
   EXPECT_EQ(listing.Words,
-            QStringList({"Teh", "hidden", "zork", "Zork", "ZORK", "abc123", "Stra",
-                         QString::fromUtf8("w\u00f6rd"), "nbsp", "blah's", "emoji"}));
+            QStringList({"Teh", "hidden", "zork", "Zork", "ZORK", "abc123",
+                         QString::fromUtf8("Stra\u00dfe"), QString::fromUtf8("w\u00f6rd"), "nbsp",
+                         "blah's", "emoji"}));
   EXPECT_TRUE(listing.Errors.empty());
 
   // The same text through the real dialog, skipping every word once.

@@ -95,13 +95,25 @@ TEST_F(SpellCommand, MissingOrCorruptDictionaryExitsWithStatusTwo) {
   EXPECT_EQ(run.Status, 2);
   EXPECT_EQ(run.Err, "Dictionary Corrupt.\n");
 
-  // A valid header over a node pointing outside the file: found while looking up.
-  const std::vector<std::uint8_t> image = BuildDictionary({"a"});
-  std::string file(image.begin(), image.end());
-  file[DCTHeaderSize] = 0x10;  // ChildIndex 16 of the only node, beyond the end
-  run = RunSpell({"-d", WriteFile("CUT.DCT", file)}, "ab\n");
-  EXPECT_EQ(run.Status, 2);
-  EXPECT_EQ(run.Err, "Dictionary Corrupt.\n");
+  // A valid header over nodes that point outside the file, or a file cut in
+  // half: refused at open, in every mode, before anything is printed.
+  std::vector<std::string> words{"cat", "cats", "dog", "dogs"};
+  for (char c = 'a'; c <= 'z'; ++c) words.push_back(std::string{c, 'o', 'n', 'e', c});
+  const std::vector<std::uint8_t> image = BuildDictionary(words);
+  std::string outside(image.begin(), image.end());
+  outside[DCTHeaderSize + 2] |= 0x3F;  // the first node's ChildIndex far beyond the end
+  const std::string cut(image.begin(), image.begin() + static_cast<long>(image.size() / 2));
+  for (const std::string& bad : {WriteFile("OUT.DCT", outside), WriteFile("CUT.DCT", cut)})
+    for (const std::vector<std::string>& mode :
+         {std::vector<std::string>{}, std::vector<std::string>{"-c"},
+          std::vector<std::string>{"-l"}}) {
+      std::vector<std::string> args = mode;
+      args.insert(args.end(), {"-d", bad});
+      run = RunSpell(args, "cat dgo\n");
+      EXPECT_EQ(run.Status, 2) << bad << " " << mode.size();
+      EXPECT_EQ(run.Out, "");
+      EXPECT_EQ(run.Err, "Dictionary Corrupt.\n");
+    }
 
   EXPECT_EQ(RunSpell({"-n", "3"}, "").Status, 64);
 }

@@ -9,26 +9,12 @@
 #include <set>
 #include <unordered_map>
 
-#include "code_pages.h"
 #include "dct_file.h"
+#include "text_conversion.h"
 #include "utf8.h"
 #include "words.h"
 
 namespace {
-
-char32_t LowerLetter(char32_t cp) {
-  if ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) return cp + 0x20;
-  return cp;
-}
-
-// Small accented letter -> its capital, where code page 437 holds both.
-char CapitalOf(char small) {
-  static const std::map<unsigned char, unsigned char> kCapitals = {
-      {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E}, {0x86, 0x8F},
-      {0x87, 0x80}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5}};
-  const auto it = kCapitals.find(static_cast<unsigned char>(small));
-  return it == kCapitals.end() ? '\0' : static_cast<char>(it->second);
-}
 
 struct TTrieNode {
   std::uint32_t FirstChild = 0, LastChild = 0, NextSibling = 0;
@@ -109,10 +95,12 @@ bool PrepareWord(const std::string& Utf8Word, std::string& Oem, std::string& Rea
   std::u32string text;
   if (Utf8Word.empty()) return Reason = "empty", false;
   if (!DecodeUtf8(Utf8Word, text)) return Reason = "not in code page 437", false;
+  // The conversion the text takes on its way to the checker, so that a word
+  // of the list is stored as the same word in a text reads.
   for (const char32_t cp : text) {
-    const int b = UnicodeToCp437(LowerLetter(cp));
-    if (b < 0) return Reason = "not in code page 437", false;
-    Oem.push_back(static_cast<char>(b));
+    const char b = OemByteOf(cp);
+    if (b == '?' && cp != '?') return Reason = "not in code page 437", false;
+    Oem.push_back(LowerOemChar(b));
   }
   if (Oem.size() > MaxWordLength) return Reason = "longer than 50 characters", false;
   for (const char c : Oem)
@@ -151,15 +139,6 @@ void TDCTBuilder::AddWord(const std::string& Utf8Word, bool Curated) {
     ++FReport.Kept;
   else
     ++FReport.Duplicates;
-  if (F->Options.AccentCapitals) {
-    if (const char capital = CapitalOf(oem[0])) {
-      oem[0] = capital;
-      if (F->Insert(oem)) {
-        ++FReport.Kept;
-        ++FReport.CapitalForms;
-      }
-    }
-  }
 }
 
 std::vector<std::uint8_t> TDCTBuilder::Build() {

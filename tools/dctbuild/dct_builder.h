@@ -8,12 +8,13 @@
 
 // Builds .DCT files (see spelling/engine/DCTFile.h) from word lists.
 //
-// Words come in as UTF-8. Each is lowercased, converted to code page 437 and kept
-// only when it is not empty, has at most 50 characters, fits code page 437 and
-// consists of word characters (apostrophe, digits, letters, OEM 0x80-0xA5), since
-// no other word can ever reach a lookup. The letter tree shares every repeated
-// child list (a minimal letter graph), so common endings are stored once.
-// Building the same words in the same order gives the same bytes.
+// Words come in as UTF-8. Each is converted to code page 437 as the checked text
+// is (text_conversion.h: œ gives o), lowercased by the code page's letter pairs
+// and kept only when it is not empty, has at most 50 characters, fits code page
+// 437 and consists of word characters (apostrophe, digits, letters, OEM
+// 0x80-0xA5 and ß), since no other word can ever reach a lookup. The letter tree shares every
+// repeated child list (a minimal letter graph), so common endings are stored once. Building the
+// same words in the same order gives the same bytes.
 
 // Input the format cannot hold: too many nodes or first letters.
 class TEBuildError : public std::runtime_error {
@@ -25,18 +26,13 @@ struct TBuildOptions {
   // Siblings in order of first appearance instead of ascending byte order (ties
   // among equal suggestion scores follow the stored order).
   bool KeepInputOrder = false;
-  // Words beginning with an accented letter that code page 437 also holds as a
-  // capital (é/É, ä/Ä, ö/Ö, ü/Ü, å/Å, æ/Æ, ç/Ç, ñ/Ñ) are stored a second time with
-  // that capital first: lookups lowercase ASCII only, so "École" or "Äpfel" at
-  // the start of a sentence would otherwise never match.
-  bool AccentCapitals = false;
   // Entries ending in "'s" are left out: lookups strip "'s" before searching, so
   // such an entry can never match, yet it would take suggestion places.
   bool DropPossessives = false;
 };
 
 struct TBuildReport {
-  std::size_t Kept = 0;  // distinct words stored (capital forms included)
+  std::size_t Kept = 0;  // distinct words stored
   std::size_t Duplicates = 0;
   std::size_t Empty = 0;
   std::size_t TooLong = 0;
@@ -44,7 +40,6 @@ struct TBuildReport {
   std::size_t NotWordCharacters = 0;
   std::size_t Possessives = 0;
   std::size_t Excluded = 0;
-  std::size_t CapitalForms = 0;
   std::uint32_t Nodes = 0;
   std::size_t Skipped() const {
     return Empty + TooLong + NotInCodePage + NotWordCharacters + Possessives + Excluded;

@@ -1,96 +1,185 @@
 #include "hunspell_affixes.h"
 
+#include <algorithm>
 #include <fstream>
-#include <map>
 #include <sstream>
+
+#include "utf8.h"
 
 namespace {
 
-// "[^aeiou]y" -> {"^aeiou", "y"}; "." matches any character and gives no set.
-std::vector<std::string> ParseCondition(const std::string& text) {
-  std::vector<std::string> sets;
-  if (text == ".") return sets;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '[') {
-      const std::size_t end = text.find(']', i);
-      if (end == std::string::npos) break;
-      sets.push_back(text.substr(i + 1, end - i - 1));
-      i = end;
-    } else {
-      sets.push_back(text[i] == '.' ? std::string("^") : std::string(1, text[i]));
-    }
-  }
-  return sets;
-}
-
-bool InSet(const std::string& set, char c) {
-  if (!set.empty() && set[0] == '^') return set.find(c, 1) == std::string::npos;
-  return set.find(c) != std::string::npos;
+std::string Encode(const std::u32string& text) {
+  std::string out;
+  for (const char32_t ch : text) AppendUtf8(out, ch);
+  return out;
 }
 
 }  // namespace
 
+std::u32string THunspellAffixes::Decode(const std::string& Text) const {
+  std::u32string out;
+  if (FLatin1)
+    for (const char c : Text) out.push_back(static_cast<unsigned char>(c));
+  else
+    DecodeUtf8(Text, out);
+  return out;
+}
+
+std::string THunspellAffixes::ToUtf8(const std::string& Line) const {
+  return FLatin1 ? Encode(Decode(Line)) : Line;
+}
+
 bool THunspellAffixes::Load(const std::string& Path) {
-  std::ifstream in(Path);
+  std::ifstream in(Path, std::ios::binary);
   if (!in) return false;
-  std::map<char, bool> cross;
+  std::map<std::u32string, bool> cross;
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     std::string kind, flag, strip, add, condition;
-    if (!(fields >> kind >> flag >> strip >> add) || (kind != "PFX" && kind != "SFX") ||
-        flag.size() != 1)
-      continue;
+    if (!(fields >> kind)) continue;
+    if (kind == "FULLSTRIP") FFullStrip = true;
+    if (!(fields >> flag)) continue;
+    if (kind == "SET")
+      FLatin1 = flag == "ISO8859-1" || flag == "ISO-8859-1";
+    else if (kind == "FLAG")
+      FMode = flag == "long" ? fmLong : flag == "UTF-8" ? fmUtf8 : flag == "num" ? fmNum : fmChar;
+    else if (kind == "NEEDAFFIX")
+      FNeedAffix = Decode(flag);
+    else if (kind == "ONLYINCOMPOUND")
+      FOnlyInCompound = Decode(flag);
+    else if (kind == "FORBIDDENWORD")
+      FForbidden = Decode(flag);
+    if ((kind != "PFX" && kind != "SFX") || !(fields >> strip >> add)) continue;
+    const std::u32string key = Decode(flag);
     if (!(fields >> condition)) {  // the header: PFX A Y 1
-      cross[flag[0]] = strip == "Y";
+      cross[key] = strip == "Y";
       continue;
     }
-    const std::size_t slash = add.find('/');  // continuation flags are not followed
-    if (slash != std::string::npos) add.resize(slash);
-    FRules.push_back({flag[0], kind == "SFX", cross[flag[0]], strip == "0" ? "" : strip,
-                      add == "0" ? "" : add, ParseCondition(condition)});
+    TRule rule{kind == "SFX", cross[key], {}, {}, {}, {}};
+    if (strip != "0") rule.Strip = Decode(strip);
+    const std::size_t slash = add.find('/');
+    if (slash != std::string::npos) {
+      rule.Continuation = ParseFlags(Decode(add.substr(slash + 1)));
+      add.resize(slash);
+    }
+    if (add != "0") rule.Add = Decode(add);
+    const std::u32string text = Decode(condition);
+    if (text != U".") {
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U'[') {
+          const std::size_t end = text.find(U']', i);
+          if (end == std::u32string::npos) break;
+          const bool negated = i + 1 < end && text[i + 1] == U'^';
+          rule.Condition.push_back(
+              {negated, text.substr(i + 1 + (negated ? 1 : 0), end - i - 1 - (negated ? 1 : 0))});
+          i = end;
+        } else if (text[i] == U'.') {
+          rule.Condition.push_back({true, {}});
+        } else {
+          rule.Condition.push_back({false, std::u32string(1, text[i])});
+        }
+      }
+    }
+    FRules[key].push_back(std::move(rule));
   }
   return true;
 }
 
-bool THunspellAffixes::Matches(const TRule& rule, const std::string& word) {
-  const std::size_t n = rule.Condition.size();
-  if (word.size() < n) return false;
-  const std::size_t start = rule.Suffix ? word.size() - n : 0;
-  for (std::size_t k = 0; k < n; ++k)
-    if (!InSet(rule.Condition[k], word[start + k])) return false;
-  return true;
+THunspellAffixes::TFlags THunspellAffixes::ParseFlags(const std::u32string& Text) const {
+  TFlags flags;
+  if (FMode == fmNum) {
+    std::u32string number;
+    for (const char32_t ch : Text + U",") {
+      if (ch == U',') {
+        if (!number.empty()) flags.push_back(number);
+        number.clear();
+      } else {
+        number.push_back(ch);
+      }
+    }
+    return flags;
+  }
+  const std::size_t width = FMode == fmLong ? 2 : 1;
+  for (std::size_t i = 0; i + width <= Text.size(); i += width)
+    flags.push_back(Text.substr(i, width));
+  return flags;
 }
 
-bool THunspellAffixes::Apply(const TRule& rule, const std::string& word, std::string& out) {
-  if (!Matches(rule, word) || word.size() <= rule.Strip.size()) return false;
-  if (rule.Suffix) {
-    if (word.compare(word.size() - rule.Strip.size(), rule.Strip.size(), rule.Strip) != 0)
+bool THunspellAffixes::Apply(const TRule& Rule, const std::u32string& Word,
+                             std::u32string& Out) const {
+  const std::size_t n = Rule.Condition.size();
+  if (Word.size() < n || Word.size() < Rule.Strip.size()) return false;
+  if (Word.size() == Rule.Strip.size() && !FFullStrip) return false;
+  const std::size_t start = Rule.Suffix ? Word.size() - n : 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const TCharSet& set = Rule.Condition[k];
+    const bool in = set.Chars.find(Word[start + k]) != std::u32string::npos;
+    if (in == set.Negated) return false;
+  }
+  if (Rule.Suffix) {
+    if (Word.compare(Word.size() - Rule.Strip.size(), Rule.Strip.size(), Rule.Strip) != 0)
       return false;
-    out = word.substr(0, word.size() - rule.Strip.size()) + rule.Add;
+    Out = Word.substr(0, Word.size() - Rule.Strip.size()) + Rule.Add;
   } else {
-    if (word.compare(0, rule.Strip.size(), rule.Strip) != 0) return false;
-    out = rule.Add + word.substr(rule.Strip.size());
+    if (Word.compare(0, Rule.Strip.size(), Rule.Strip) != 0) return false;
+    Out = Rule.Add + Word.substr(Rule.Strip.size());
   }
-  return true;
+  return !Out.empty();
+}
+
+void THunspellAffixes::Emit(const TRule& Rule, const std::u32string& Form,
+                            std::vector<std::u32string>& Out) const {
+  if (!Has(Rule.Continuation, FOnlyInCompound) && !Has(Rule.Continuation, FNeedAffix))
+    Out.push_back(Form);
 }
 
 std::vector<std::string> THunspellAffixes::Expand(const std::string& Word,
                                                   const std::string& Flags) const {
-  std::vector<std::string> forms{Word};
-  std::vector<std::string> crossSuffixed;
-  std::string form;
-  for (const TRule& rule : FRules)
-    if (rule.Suffix && Flags.find(rule.Flag) != std::string::npos && Apply(rule, Word, form)) {
-      forms.push_back(form);
-      if (rule.Cross) crossSuffixed.push_back(form);
+  std::u32string word, flagText;
+  DecodeUtf8(Word, word);
+  DecodeUtf8(Flags, flagText);
+  const TFlags flags = ParseFlags(flagText);
+  std::vector<std::u32string> forms;
+  if (word.empty() || Has(flags, FForbidden)) return {};
+  if (!Has(flags, FNeedAffix) && !Has(flags, FOnlyInCompound)) forms.push_back(word);
+
+  const auto rulesOf = [this](const std::u32string& flag) -> const std::vector<TRule>* {
+    const auto it = FRules.find(flag);
+    return it == FRules.end() ? nullptr : &it->second;
+  };
+  // Prefixes of `available` that may join a suffixed form.
+  const auto crossPrefixes = [&](const std::u32string& suffixed, const TFlags& available) {
+    for (const std::u32string& flag : available)
+      if (const auto* rules = rulesOf(flag))
+        for (const TRule& prefix : *rules) {
+          std::u32string form;
+          if (!prefix.Suffix && prefix.Cross && Apply(prefix, suffixed, form))
+            Emit(prefix, form, forms);
+        }
+  };
+  for (const std::u32string& flag : flags) {
+    const auto* rules = rulesOf(flag);
+    if (!rules) continue;
+    for (const TRule& rule : *rules) {
+      std::u32string form;
+      if (!Apply(rule, word, form) || Has(rule.Continuation, FOnlyInCompound)) continue;
+      Emit(rule, form, forms);
+      if (!rule.Suffix) continue;
+      for (const std::u32string& next : rule.Continuation)
+        if (const auto* second = rulesOf(next))
+          for (const TRule& more : *second) {
+            std::u32string twice;
+            if (more.Suffix && Apply(more, form, twice)) Emit(more, twice, forms);
+          }
+      if (rule.Cross) {
+        crossPrefixes(form, flags);
+        crossPrefixes(form, rule.Continuation);
+      }
     }
-  for (const TRule& rule : FRules) {
-    if (rule.Suffix || Flags.find(rule.Flag) == std::string::npos) continue;
-    if (Apply(rule, Word, form)) forms.push_back(form);
-    if (rule.Cross)
-      for (const std::string& suffixed : crossSuffixed)
-        if (Apply(rule, suffixed, form)) forms.push_back(form);
   }
-  return forms;
+  std::vector<std::string> out;
+  out.reserve(forms.size());
+  for (const std::u32string& form : forms) out.push_back(Encode(form));
+  return out;
 }

@@ -1,10 +1,11 @@
 // kelvo98-dctbuild: writes a .DCT dictionary from word lists.
 //
-//   kelvo98-dctbuild [--keep-order] [--accent-capitals] [--drop-possessives]
-//                    [--exclude FILE]... -o OUT.DCT [--hunspell] LIST...
+//   kelvo98-dctbuild [--keep-order] [--drop-possessives] [--exclude FILE]...
+//                    [--affixes FILE.aff] -o OUT.DCT [--hunspell] [--curated] LIST...
 //
 // Each LIST is UTF-8, one word a line, lines starting with '#' are notes; after --hunspell the
 // following lists are hunspell .dic files (count line, indented notes and "/FLAGS" are dropped).
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -15,7 +16,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: kelvo98-dctbuild [--keep-order] [--accent-capitals] [--drop-possessives]\n"
+  std::cerr << "usage: kelvo98-dctbuild [--keep-order] [--drop-possessives]\n"
                "                        [--exclude FILE]... [--affixes FILE.aff]\n"
                "                        -o OUT.DCT [--hunspell] [--curated] LIST...\n";
   return 64;
@@ -36,6 +37,8 @@ bool ReadList(const std::string& path, bool hunspell, const THunspellAffixes& af
       const bool countLine = first && line.find_first_not_of("0123456789") == std::string::npos;
       first = false;
       if (countLine || line.empty() || line[0] == ' ' || line[0] == '\t') continue;
+      line.resize(std::min(line.find_first_of(" \t"), line.size()));  // morphological fields
+      line = affixes.ToUtf8(line);
       const std::size_t slash = line.find('/');
       if (slash != std::string::npos) {
         for (const std::string& form :
@@ -66,8 +69,6 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--keep-order")
       options.KeepInputOrder = true;
-    else if (arg == "--accent-capitals")
-      options.AccentCapitals = true;
     else if (arg == "--drop-possessives")
       options.DropPossessives = true;
     else if (arg == "--hunspell")
@@ -106,12 +107,12 @@ int main(int argc, char** argv) {
     const std::vector<std::uint8_t> image = builder.Build();
     WriteFileBytes(output, image);
     const TBuildReport& r = builder.Report();
-    std::cout << output << ": " << r.Kept << " words kept (" << r.CapitalForms
-              << " capital forms), " << r.Duplicates << " duplicates, " << r.Skipped()
-              << " skipped: " << r.NotWordCharacters << " not word characters, " << r.NotInCodePage
-              << " not in code page 437, " << r.TooLong << " longer than 50 characters, " << r.Empty
-              << " empty, " << r.Possessives << " possessives, " << r.Excluded << " excluded; "
-              << r.Nodes << " nodes, " << image.size() << " bytes\n";
+    std::cout << output << ": " << r.Kept << " words kept, " << r.Duplicates << " duplicates, "
+              << r.Skipped() << " skipped: " << r.NotWordCharacters << " not word characters, "
+              << r.NotInCodePage << " not in code page 437, " << r.TooLong
+              << " longer than 50 characters, " << r.Empty << " empty, " << r.Possessives
+              << " possessives, " << r.Excluded << " excluded; " << r.Nodes << " nodes, "
+              << image.size() << " bytes\n";
   } catch (const std::exception& e) {
     std::cerr << "kelvo98-dctbuild: " << output << ": " << e.what() << "\n";
     return 1;

@@ -8,8 +8,8 @@ class TDictionary;
 // would present, one a line in the order of the text, every occurrence.
 //
 // The text (UTF-8) is scanned exactly as the editor scans its control: one
-// code page 437 byte per character ('?' for a character that code page lacks
-// and for a malformed byte), markup tags skipped. Words of one character, all
+// code page 437 byte per character (text_conversion.h: '?' for a character
+// that code page lacks and for a malformed byte), markup tags skipped. Words of one character, all
 // digits, or valid in `dictionary` are left out. Words are printed as the
 // dialog shows them, in UTF-8. A run of 50 word characters ends the listing
 // with the editor's abort message on `err`.
