@@ -210,6 +210,13 @@ void TMainKelvo98::CreateMenus() {
       action->setShortcutContext(Qt::WidgetShortcut);
     }
   }
+  // The keys Linux editors use for these commands, where the menus leave them
+  // free; the menus show only their own shortcuts.
+  const std::pair<QKeySequence, std::pair<QMenu*, QAction*>> usualKeys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_F), {mnuTools, mnuFind}},
+      {QKeySequence(Qt::CTRL | Qt::Key_H), {mnuTools, mnuReplace}},
+      {QKeySequence(Qt::CTRL | Qt::Key_Q), {mnuFile, mnuExit}}};
+  for (const auto& [key, target] : usualKeys) FShortcuts.emplace(key, target);
 }
 
 void TMainKelvo98::CreateSpeedBar() {

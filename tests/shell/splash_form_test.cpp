@@ -1,5 +1,7 @@
 // The large-file splash on a real X server with openbox: drawn for the whole
 // read that follows its showing, and without window buttons.
+#include "splash_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -9,8 +11,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
-
-#include "splash_form.h"
 
 namespace {
 
