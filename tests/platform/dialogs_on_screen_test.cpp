@@ -1,0 +1,113 @@
+// Dialogs and the help viewer on a real X server with openbox: where they
+// open and what the screen shows of them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "color_dialog.h"
+#include "help_engine.h"
+#include "help_viewer.h"
+#include "recorded_boxes.h"
+
+namespace {
+
+// Runs the event loop until `done` holds or two seconds pass.
+template <typename TDone>
+bool WaitFor(TDone done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// What the screen itself shows of `widget`, read back from the X server.
+QImage OnScreen(const QWidget& widget) {
+  const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The shipped help file, keyed as the main window opens it.
+QString ShippedHelpFile() { return qEnvironmentVariable("KELVO_PROGRAM_DIR") + "/KELVO98.HLP"; }
+
+TEST(HelpViewerOnScreen, OpensOverTheWindowItWasAskedFrom) {
+  QMainWindow main;
+  main.setGeometry(600, 450, 500, 400);
+  main.show();
+  main.activateWindow();
+  ASSERT_TRUE(WaitFor([&] { return main.isActiveWindow(); }));
+  TRecordedBoxes boxes;
+  TViewerHelpEngine engine(boxes);
+  ASSERT_TRUE(engine.HelpCommand(ShippedHelpFile(), HELP_CONTENTS, 0));
+  THelpViewer& viewer = *engine.Viewer();
+  ASSERT_TRUE(WaitFor([&] { return viewer.isActiveWindow(); }));
+  const QRect screen = main.screen()->availableGeometry();
+  const QRect frame = viewer.frameGeometry();
+  EXPECT_TRUE(screen.contains(frame));
+  // Centred over the main window as far as the screen lets it.
+  EXPECT_TRUE(frame.contains(main.frameGeometry().center()));
+  EXPECT_NE(frame.topLeft(), screen.topLeft());
+}
+
+TEST(HelpViewerOnScreen, EveryTitleAndKeywordShowsWhole) {
+  TRecordedBoxes boxes;
+  TViewerHelpEngine engine(boxes);
+  ASSERT_TRUE(engine.HelpCommand(ShippedHelpFile(), HELP_PARTIALKEY, 0));
+  THelpViewer& viewer = *engine.Viewer();
+  ASSERT_TRUE(WaitFor([&] { return viewer.isVisible() && viewer.lstKeywords->isVisible(); }));
+  for (QListWidget* list : {viewer.lstKeywords, viewer.lstContents}) {
+    viewer.tabs->setCurrentWidget(list == viewer.lstContents ? list : viewer.lstKeywords->parentWidget());
+    QCoreApplication::processEvents();
+    for (int i = 0; i < list->count(); ++i) {
+      const QListWidgetItem* item = list->item(i);
+      const int needed = list->fontMetrics().horizontalAdvance(item->text());
+      EXPECT_LE(needed, list->viewport()->width() - 4) << item->text().toStdString();
+    }
+  }
+}
+
+TEST(ColorDialogOnScreen, LabelShowsNoAmpersandAndTheFocusedSwatchIsMarked) {
+  TColorDialogForm form;
+  form.SetColor(Qt::white);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(WaitFor([&] { return form.isActiveWindow(); }));
+  const auto* label = form.findChild<QLabel*>("lblBasicColors");
+  ASSERT_NE(label, nullptr);
+  // A label with a buddy draws its mnemonic underlined, not as "&".
+  EXPECT_NE(label->buddy(), nullptr);
+  EXPECT_EQ(label->text(), "&Basic colors:");
+
+  // Each swatch, light and dark, shows on the screen whether it has the focus.
+  for (QToolButton* swatch : {form.Swatches[0][1], form.Swatches[4][0], form.Swatches[5][7]}) {
+    SCOPED_TRACE(swatch->toolTip().toStdString());
+    form.btnOK->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return form.btnOK->hasFocus(); }));
+    QCoreApplication::processEvents();
+    const QImage without = OnScreen(*swatch);
+    swatch->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return swatch->hasFocus(); }));
+    WaitFor([&] { return OnScreen(*swatch) != without; });
+    const QImage with = OnScreen(*swatch);
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x) changed += with.pixel(x, y) != without.pixel(x, y);
+    EXPECT_GT(changed, 20);
+  }
+}
+
+}  // namespace
