@@ -70,7 +70,8 @@ TEST(HelpViewerOnScreen, EveryTitleAndKeywordShowsWhole) {
   THelpViewer& viewer = *engine.Viewer();
   ASSERT_TRUE(WaitFor([&] { return viewer.isVisible() && viewer.lstKeywords->isVisible(); }));
   for (QListWidget* list : {viewer.lstKeywords, viewer.lstContents}) {
-    viewer.tabs->setCurrentWidget(list == viewer.lstContents ? list : viewer.lstKeywords->parentWidget());
+    viewer.tabs->setCurrentWidget(list == viewer.lstContents ? list
+                                                             : viewer.lstKeywords->parentWidget());
     QCoreApplication::processEvents();
     for (int i = 0; i < list->count(); ++i) {
       const QListWidgetItem* item = list->item(i);
