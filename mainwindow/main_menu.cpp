@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "main_window.h"
+#include "toolbar_icon.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ void TMainKelvo98::CreateSpeedBar() {
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     button->setFixedSize(26, 26);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    button->setIcon(ToolbarIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
     SetHint(button, hint);
     layout->addWidget(button);
   };
