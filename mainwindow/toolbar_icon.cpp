@@ -32,8 +32,8 @@ class TPaletteIconEngine : public QIconEngine {
   QIconEngine* clone() const override { return new TPaletteIconEngine(FSvg); }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatioF(), mode,
-                                     state));
+    painter->drawPixmap(rect,
+                        pixmap(rect.size() * painter->device()->devicePixelRatioF(), mode, state));
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
@@ -44,9 +44,8 @@ class TPaletteIconEngine : public QIconEngine {
     // The drawing keeps its proportions, centred.
     QSizeF drawn = renderer.defaultSize();
     drawn.scale(size, Qt::KeepAspectRatio);
-    const QRectF target(QPointF((size.width() - drawn.width()) / 2,
-                                (size.height() - drawn.height()) / 2),
-                        drawn);
+    const QRectF target(
+        QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn);
     {
       QPainter painter(&pixmap);
       renderer.render(&painter, target);
@@ -61,7 +60,8 @@ class TPaletteIconEngine : public QIconEngine {
 
  private:
   QByteArray ForPalette(const QPalette& palette) const {
-    static const QRegularExpression ink(QStringLiteral(R"((<svg\b[^>]*\scolor=")(#[0-9a-fA-F]{6}))"));
+    static const QRegularExpression ink(
+        QStringLiteral(R"((<svg\b[^>]*\scolor=")(#[0-9a-fA-F]{6}))"));
     QString text = QString::fromUtf8(FSvg);
     const QRegularExpressionMatch match = ink.match(text);
     if (match.hasMatch()) {

@@ -9,15 +9,18 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "color_dialog.h"
 #include "help_engine.h"
 #include "help_viewer.h"
+#include "messages.h"
 #include "recorded_boxes.h"
 
 namespace {
@@ -109,6 +112,25 @@ TEST(ColorDialogOnScreen, LabelShowsNoAmpersandAndTheFocusedSwatchIsMarked) {
       for (int x = 0; x < with.width(); ++x) changed += with.pixel(x, y) != without.pixel(x, y);
     EXPECT_GT(changed, 20);
   }
+}
+
+TEST(MessageBoxOnScreen, BoxPlacedAtTheScreensCornerStaysThere) {
+  QMainWindow main;
+  main.setGeometry(400, 300, 500, 400);
+  main.show();
+  ASSERT_TRUE(WaitFor([&] { return main.isVisible(); }));
+  TQtMessageBoxes boxes("Kelvo98");
+  QPoint placed(-1, -1);
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    // Once the window manager has mapped and framed it.
+    WaitFor([&] { return box->isActiveWindow(); });
+    placed = box->frameGeometry().topLeft();
+    box->accept();
+  });
+  boxes.MessageDlgPos("Only one dropped file permitted.", mtInformation, mbOK, 0, 0, 0);
+  EXPECT_EQ(placed, QPoint(0, 0));
 }
 
 }  // namespace
