@@ -1,7 +1,6 @@
 #include "help_viewer.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,7 +147,7 @@ void THelpViewer::Present() {
 void THelpViewer::PlaceOver(const QWidget* anchor) {
   FPlaced = true;
   if (anchor == this) anchor = nullptr;
-  const QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen = anchor ? anchor->screen() : QApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   const QPoint centre = anchor ? anchor->frameGeometry().center() : area.center();
