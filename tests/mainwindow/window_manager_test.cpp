@@ -1,22 +1,14 @@
 // The start-up under a real X server with openbox managing the windows: what
 // the window manager makes of a minimized start.
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 
 #include "main_window_fixture.h"
+#include "on_screen.h"
 
 namespace {
-
-// What xprop says; empty when it fails.
-QString XProp(const QStringList& arguments) {
-  QProcess xprop;
-  xprop.start(QStringLiteral("xprop"), arguments);
-  if (!xprop.waitForFinished(5000)) return {};
-  return QString::fromLocal8Bit(xprop.readAllStandardOutput());
-}
 
 // The managed top-level window of process `pid`, 0 while it has none.
 qulonglong ManagedWindowOf(qint64 pid) {
@@ -32,13 +24,6 @@ qulonglong ManagedWindowOf(qint64 pid) {
 
 bool Iconic(qulonglong window) {
   return XProp({"-id", QString::number(window), "WM_STATE"}).contains("window state: Iconic");
-}
-
-// Runs the event loop (and so the window manager's replies) for `ms`.
-void Wait(int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 class WindowManager : public TMainWindowTest {
@@ -95,7 +80,7 @@ TEST_F(WindowManager, ClosingAnOffscreenStartStoresNoPositionTheWindowManagerMad
   TMainKelvo98& w = Start({"--minimized"});
   w.show();
   // Mapped off-screen; openbox pulls such a window partly back on the screen.
-  Wait(300);
+  WaitFor([] { return false; }, 300);
   SCOPED_TRACE("the window manager left the window at top " + std::to_string(w.y()));
   ASSERT_TRUE(w.MinimizeTimer().isActive());
   ASSERT_TRUE(Close());

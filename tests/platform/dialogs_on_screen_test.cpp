@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -21,28 +17,10 @@
 #include "help_engine.h"
 #include "help_viewer.h"
 #include "messages.h"
+#include "on_screen.h"
 #include "recorded_boxes.h"
 
 namespace {
-
-// Runs the event loop until `done` holds or two seconds pass.
-template <typename TDone>
-bool WaitFor(TDone done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 2000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
-
-// What the screen itself shows of `widget`, read back from the X server.
-QImage OnScreen(const QWidget& widget) {
-  const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
 
 // The shipped help file, keyed as the main window opens it.
 QString ShippedHelpFile() { return qEnvironmentVariable("KELVO_PROGRAM_DIR") + "/KELVO98.HLP"; }

@@ -4,31 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
-#include <QProcess>
-#include <QScreen>
 #include <QThread>
 
+#include "on_screen.h"
+
 namespace {
-
-QString XProp(const QStringList& arguments) {
-  QProcess xprop;
-  xprop.start(QStringLiteral("xprop"), arguments);
-  if (!xprop.waitForFinished(5000)) return {};
-  return QString::fromLocal8Bit(xprop.readAllStandardOutput());
-}
-
-// What the screen itself shows of `widget`, read back from the X server.
-QImage OnScreen(const QWidget& widget) {
-  const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
 
 int PixelsOf(const QImage& image, QRgb colour) {
   int count = 0;
