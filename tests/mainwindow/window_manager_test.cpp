@@ -48,9 +48,11 @@ class WindowManager : public TMainWindowTest {
       window = ManagedWindowOf(program.processId());
     }
     EXPECT_NE(window, 0u) << "the program showed no window";
-    // 750 ms to the minimize step, then time for a window manager that would
-    // map the window again to have done so.
-    QThread::msleep(2000);
+    // 750 ms to the minimize step; once iconic, time for a window manager
+    // that would map the window again to have done so.
+    waited.restart();
+    while (window && !Iconic(window) && waited.elapsed() < 10000) QThread::msleep(50);
+    QThread::msleep(1000);
     const bool iconic = window && Iconic(window);
     program.kill();
     program.waitForFinished();
@@ -80,7 +82,7 @@ TEST_F(WindowManager, ClosingAnOffscreenStartStoresNoPositionTheWindowManagerMad
   TMainKelvo98& w = Start({"--minimized"});
   w.show();
   // Mapped off-screen; openbox pulls such a window partly back on the screen.
-  WaitFor([] { return false; }, 300);
+  WaitFor([&] { return w.y() != TMainKelvo98::OffscreenTop; }, 500);
   SCOPED_TRACE("the window manager left the window at top " + std::to_string(w.y()));
   ASSERT_TRUE(w.MinimizeTimer().isActive());
   ASSERT_TRUE(Close());
