@@ -111,6 +111,8 @@ void TMainKelvo98::ApplyLaunchShowState() {
     setWindowState(windowState() | Qt::WindowMaximized);
   } else if (LaunchedMinimized() || mnuLaunchMinimized->isChecked()) {
     FSavedTop = y();
+    FSavedLeft = x();
+    FOffscreen = true;
     move(x(), OffscreenTop);
   } else if (FMaximizedOnExitFlag) {
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -120,10 +122,18 @@ void TMainKelvo98::ApplyLaunchShowState() {
 void TMainKelvo98::MinimizeTimerTimer() {
   if (LaunchedMinimized() ||
       (mnuLaunchMinimized->isChecked() && !(windowState() & Qt::WindowMaximized))) {
+    // Top goes back first: a window manager that is given a new position
+    // while it iconifies a window (openbox) maps the window again.
+    RestoreOffscreenPosition();
     FServices.Application->Minimize();
-    move(x(), FSavedTop);
   }
   FMinimizeTimer.stop();
+}
+
+void TMainKelvo98::RestoreOffscreenPosition() {
+  if (!FOffscreen) return;
+  FOffscreen = false;
+  move(FSavedLeft, FSavedTop);
 }
 
 void TMainKelvo98::FormShow() { setFocus(); }

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "main_window.h"
+#include "toolbar_icon.h"
 
 namespace {
 
@@ -210,6 +211,13 @@ void TMainKelvo98::CreateMenus() {
       action->setShortcutContext(Qt::WidgetShortcut);
     }
   }
+  // The keys Linux editors use for these commands, where the menus leave them
+  // free; the menus show only their own shortcuts.
+  const std::pair<QKeySequence, std::pair<QMenu*, QAction*>> usualKeys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_F), {mnuTools, mnuFind}},
+      {QKeySequence(Qt::CTRL | Qt::Key_H), {mnuTools, mnuReplace}},
+      {QKeySequence(Qt::CTRL | Qt::Key_Q), {mnuFile, mnuExit}}};
+  for (const auto& [key, target] : usualKeys) FShortcuts.emplace(key, target);
 }
 
 void TMainKelvo98::CreateSpeedBar() {
@@ -232,7 +240,7 @@ void TMainKelvo98::CreateSpeedBar() {
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     button->setFixedSize(26, 26);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    button->setIcon(ToolbarIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
     SetHint(button, hint);
     layout->addWidget(button);
   };

@@ -97,7 +97,6 @@ void TMainKelvo98::CreateControls() {
     StatusPanel[i]->setMinimumWidth(widths[i]);
     StatusPanel[i]->setFrameShape(QFrame::StyledPanel);
     StatusPanel[i]->setFrameShadow(QFrame::Sunken);
-    if (i < 2) StatusPanel[i]->setFixedWidth(widths[i]);
     // The last panel takes the rest of the bar.
     StatusBar1->addWidget(StatusPanel[i], i == 2 ? 1 : 0);
   }

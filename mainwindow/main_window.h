@@ -108,6 +108,10 @@ class TMainKelvo98 : public QMainWindow {
   void OpenStartupDocument();
   void ApplyLaunchShowState();
   bool LaunchedMinimized() const;
+  // Puts an off-screen start back where it was placed.
+  void RestoreOffscreenPosition();
+  // Whether a window at `frame` would show part of its title bar on a monitor.
+  bool TitleBarOnScreen(const QRect& frame) const;
   // The editing control's text changed: character count and toolbar.
   void MemoChange();
   void MainMemoEnter();
@@ -127,6 +131,10 @@ class TMainKelvo98 : public QMainWindow {
   bool FClosing = false;
   int FDefaultWidth = 0, FDefaultHeight = 0, FDefaultLeft = 0, FDefaultTop = 0;
   int FSavedTop = 0;
+  int FSavedLeft = 0;
+  // True while a minimized start stands off-screen: wherever the window
+  // manager has moved it, that position is never stored.
+  bool FOffscreen = false;
   bool FMaximizedOnExitFlag = false;
   int FLastMemoClientHeight = 0;
   QTimer FMinimizeTimer;

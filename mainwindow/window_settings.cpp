@@ -1,6 +1,7 @@
 // The settings as the window shows them: applied to the controls and the
 // collaborators at start-up, gathered from them at close.
 #include <QStatusBar>
+#include <algorithm>
 
 #include "application.h"
 #include "display_settings.h"
@@ -41,7 +42,9 @@ void TMainKelvo98::ReadSettings() {
 void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
   resize(s.Placement->Width, s.Placement->Height);
   if (s.Placement->Left && s.Placement->Top) {
-    move(*s.Placement->Left, *s.Placement->Top);
+    const QPoint stored(*s.Placement->Left, *s.Placement->Top);
+    // A window whose title bar is on no monitor could not be moved back.
+    move(TitleBarOnScreen(QRect(stored, size())) ? stored : QPoint(FDefaultLeft, FDefaultTop));
   } else {
     // Centred on the screen when first shown.
     move((FServices.Screen->Width() - width()) / 2, (FServices.Screen->Height() - height()) / 2);
@@ -85,6 +88,20 @@ void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
   FToolsAndHelp->SearchDialer(s.Dialer);
 }
 
+bool TMainKelvo98::TitleBarOnScreen(const QRect& frame) const {
+  // The strip a title bar takes: enough of it must lie on one monitor to be
+  // grabbed with the mouse.
+  constexpr int kTitleHeight = 20, kMinGrabWidth = 40, kMinGrabHeight = 10;
+  const QRect titleBar(frame.left(), frame.top(), frame.width(), kTitleHeight);
+  for (const QRect& monitor : FServices.Screen->MonitorRects()) {
+    const QRect visible = titleBar.intersected(monitor);
+    if (visible.width() >= std::min(kMinGrabWidth, frame.width()) &&
+        visible.height() >= kMinGrabHeight)
+      return true;
+  }
+  return false;
+}
+
 TKelvoSettings TMainKelvo98::CurrentSettings() const {
   TKelvoSettings s;
   const Qt::WindowStates state = windowState();
@@ -92,9 +109,11 @@ TKelvoSettings TMainKelvo98::CurrentSettings() const {
     TWindowPlacement placement;
     placement.Height = height();
     placement.Width = width();
-    placement.Left = x();
-    // Still off-screen: a minimized start closed before it was minimized.
-    if (y() != OffscreenTop) placement.Top = y();
+    // A minimized start closed while still off-screen: Top is not written,
+    // and Left is where the window was placed, whatever the window manager
+    // made of either.
+    placement.Left = FOffscreen ? FSavedLeft : x();
+    if (!FOffscreen) placement.Top = y();
     s.Placement = placement;
   }
   s.MaximizedOnExit = (state & Qt::WindowMaximized) != 0;

@@ -33,9 +33,15 @@ TColorDialogForm::TColorDialogForm(QWidget* parent) : QDialog(parent) {
       swatch->setAutoExclusive(true);
       swatch->setFixedSize(22, 18);
       swatch->setToolTip(color.name().toUpper());
+      // The keyboard focus shows as a dashed frame in black or white,
+      // whichever stands out from the colour.
+      const QString focus =
+          color.lightness() > 128 ? QStringLiteral("black") : QStringLiteral("white");
       swatch->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid gray; }"
-                                           "QToolButton:checked { border: 2px solid black; }")
-                                .arg(color.name()));
+                                           "QToolButton:checked { border: 2px solid black; }"
+                                           "QToolButton:focus { border: 2px dashed %2; }"
+                                           "QToolButton:checked:focus { border: 3px dashed %2; }")
+                                .arg(color.name(), focus));
       swatch->setProperty("color", color);
       connect(swatch, &QToolButton::clicked, this, [this, swatch] { Pick(swatch); });
       grid->addWidget(swatch, r, c);
@@ -50,7 +56,11 @@ TColorDialogForm::TColorDialogForm(QWidget* parent) : QDialog(parent) {
   connect(btnCancel, &QPushButton::clicked, this, &TColorDialogForm::reject);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(tr("&Basic colors:"), this));
+  // With a buddy the label shows B underlined, and Alt+B goes to the colours.
+  auto* lblBasicColors = new QLabel(tr("&Basic colors:"), this);
+  lblBasicColors->setObjectName(QStringLiteral("lblBasicColors"));
+  lblBasicColors->setBuddy(Swatches[0][0]);
+  layout->addWidget(lblBasicColors);
   layout->addLayout(grid);
   layout->addWidget(buttons);
   setFixedSize(sizeHint());

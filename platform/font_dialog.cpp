@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,12 +70,32 @@ void FollowTyping(QLineEdit* edit, QListWidget* list) {
   });
 }
 
+// The family the system draws `family` with: itself when installed, the
+// family it is substituted by (fontconfig maps Arial to Liberation Sans), or
+// empty when the name would only fall back to the default font.
+QString DrawnFamily(const QString& family) {
+  const QString name = family.trimmed();
+  if (name.isEmpty()) return {};
+  if (QFontDatabase::hasFamily(name)) return name;
+  const QString drawn = QFontInfo(QFont(name)).family();
+  static const QString fallback =
+      QFontInfo(QFont(QStringLiteral("Kelvo98 no such font family"))).family();
+  return drawn == fallback ? QString() : drawn;
+}
+
 // The exact entry of `list` for `text`, compared without letter case, or null.
 QListWidgetItem* Entry(QListWidget* list, const QString& text) {
   for (int i = 0; i < list->count(); ++i)
     if (list->item(i)->text().compare(text.trimmed(), Qt::CaseInsensitive) == 0)
       return list->item(i);
   return nullptr;
+}
+
+// The font list's entry for a typed family, or for the family substituted for it.
+QListWidgetItem* FontEntry(QListWidget* list, const QString& text) {
+  if (auto* item = Entry(list, text)) return item;
+  const QString drawn = DrawnFamily(text);
+  return drawn.isEmpty() ? nullptr : Entry(list, drawn);
 }
 
 void SelectEntry(QLineEdit* edit, QListWidget* list, const QString& text) {
@@ -200,7 +221,9 @@ TFontDialogForm::TFontDialogForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TFontDialogForm::SetChoice(const QFont& font, const QColor& color) {
-  SelectEntry(edtFont, lstFont, font.family());
+  // A substituted family is shown as the family the text is drawn with.
+  const QListWidgetItem* family = FontEntry(lstFont, font.family());
+  SelectEntry(edtFont, lstFont, family ? family->text() : font.family());
   for (const auto& style : kStyles)
     if (style.Bold == font.bold() && style.Italic == font.italic())
       SelectEntry(edtStyle, lstStyle, tr(style.Name));
@@ -224,7 +247,7 @@ int TFontDialogForm::SizeTyped(bool* ok) const {
 }
 
 QFont TFontDialogForm::ChosenFont() const {
-  const auto* family = Entry(lstFont, edtFont->text());
+  const auto* family = FontEntry(lstFont, edtFont->text());
   QFont font(family ? family->text() : edtFont->text().trimmed());
   bool sizeOk = false;
   const int size = SizeTyped(&sizeOk);
@@ -244,7 +267,7 @@ QColor TFontDialogForm::ChosenColor() const { return cmbColor->currentData().val
 bool TFontDialogForm::ValidateChoice() {
   bool sizeOk = false;
   SizeTyped(&sizeOk);
-  if (!Entry(lstFont, edtFont->text()))
+  if (!FontEntry(lstFont, edtFont->text()))
     Refuse(edtFont, tr("There is no font with that name.\nChoose a font from the list of fonts."));
   else if (!Entry(lstStyle, edtStyle->text()))
     Refuse(edtStyle,

@@ -16,7 +16,9 @@ class QListWidget;
 // the text). The dialog offers every installed font that covers the Latin
 // characters of Windows-1252, the styles regular, italic, bold and bold italic,
 // any size from 1 to 1638 points, and the effects underline, strike-out and
-// colour. A typed font name, style or size that does not exist is refused.
+// colour. A font name that the system substitutes (Arial, drawn with
+// Liberation Sans) stands for the family it is drawn with, and is shown as
+// that family. A typed font name, style or size that does not exist is refused.
 struct TFontDialog {
   QFont Font;
   QColor Color = Qt::black;

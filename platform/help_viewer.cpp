@@ -1,15 +1,25 @@
 #include "help_viewer.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kListPaneWidth = 250, kTopicPaneWidth = 510;
+
+}  // namespace
 
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(760, 520);
@@ -45,11 +55,11 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   txtTopic = new QTextBrowser(this);
   txtTopic->setOpenLinks(false);
 
-  auto* splitter = new QSplitter(this);
+  splitter = new QSplitter(this);
   splitter->addWidget(tabs);
   splitter->addWidget(txtTopic);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({250, 510});
+  splitter->setSizes({kListPaneWidth, kTopicPaneWidth});
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
@@ -87,6 +97,22 @@ void THelpViewer::SetHelpFile(THelpFile help) {
     auto* item = new QListWidgetItem(entry.Keyword, lstKeywords);
     item->setToolTip(FHelp.Find(entry.TopicId)->Title);
   }
+  FitListsToEntries();
+}
+
+// The lists' pane is made as wide as their longest entry, and the window
+// wider by as much, so that every title and keyword shows whole.
+void THelpViewer::FitListsToEntries() {
+  int widest = 0;
+  for (const QListWidget* list : {lstContents, lstKeywords})
+    for (int i = 0; i < list->count(); ++i)
+      widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+  // Item padding and the frames of the list and the tab page, the scroll bar,
+  // and room for the platform style's own margins.
+  const int needed = widest + lstKeywords->verticalScrollBar()->sizeHint().width() + 40;
+  const int pane = std::max(kListPaneWidth, needed);
+  splitter->setSizes({pane, kTopicPaneWidth});
+  resize(std::max(width(), pane + kTopicPaneWidth + 30), height());
 }
 
 void THelpViewer::ShowTopic(const QString& id) {
@@ -109,10 +135,37 @@ void THelpViewer::ShowIndex() {
 }
 
 void THelpViewer::Present() {
+  if (!FPlaced) PlaceOver(QApplication::activeWindow());
   if (isMinimized()) showNormal();
   show();
   raise();
   activateWindow();
+}
+
+// Centred over the window the help was asked from, or the screen, and kept on
+// that screen.
+void THelpViewer::PlaceOver(const QWidget* anchor) {
+  FPlaced = true;
+  if (anchor == this) anchor = nullptr;
+  const QScreen* screen = anchor ? anchor->screen() : QApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QPoint centre = anchor ? anchor->frameGeometry().center() : area.center();
+  // Not shown yet, the window has no frame: the anchor's frame, drawn by the
+  // same window manager, tells how much it will add.
+  QMargins decoration;
+  if (anchor) {
+    const QRect outer = anchor->frameGeometry(), inner = anchor->geometry();
+    decoration = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  QRect frame = QRect(QPoint(0, 0), size()).marginsAdded(decoration);
+  frame.moveCenter(centre);
+  frame.moveRight(std::min(frame.right(), area.right()));
+  frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+  frame.moveLeft(std::max(frame.left(), area.left()));
+  frame.moveTop(std::max(frame.top(), area.top()));
+  move(frame.topLeft());
 }
 
 void THelpViewer::Display(const QString& id, bool remember) {

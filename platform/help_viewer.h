@@ -7,6 +7,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 
@@ -22,7 +23,8 @@ class THelpViewer : public QWidget {
   void SetHelpFile(THelpFile help);
   const THelpFile& HelpFile() const { return FHelp; }
 
-  // Each shows the window and brings it to the front.
+  // Each shows the window and brings it to the front; the first showing
+  // centres it over the active window.
   void ShowTopic(const QString& id);  // an unknown id shows the contents
   void ShowContents();
   // The index, its search line focused and empty, ready for the first letters.
@@ -37,8 +39,11 @@ class THelpViewer : public QWidget {
   QPushButton *btnDisplay = nullptr, *btnContents = nullptr, *btnIndex = nullptr,
               *btnBack = nullptr;
   QTextBrowser* txtTopic = nullptr;
+  QSplitter* splitter = nullptr;
 
  private:
+  void FitListsToEntries();
+  void PlaceOver(const QWidget* anchor);
   void Present();
   void Display(const QString& id, bool remember);
   void Back();
@@ -49,4 +54,5 @@ class THelpViewer : public QWidget {
   std::vector<THelpIndexEntry> FIndex;
   QString FCurrent;
   QStringList FHistory;
+  bool FPlaced = false;
 };

@@ -8,6 +8,12 @@ int TQtScreen::Width() const { return QGuiApplication::primaryScreen()->geometry
 
 int TQtScreen::Height() const { return QGuiApplication::primaryScreen()->geometry().height(); }
 
+QVector<QRect> TQtScreen::MonitorRects() const {
+  QVector<QRect> rects;
+  for (const QScreen* screen : QGuiApplication::screens()) rects << screen->geometry();
+  return rects;
+}
+
 QPoint TQtScreen::CursorPos() const { return QCursor::pos(); }
 
 void TQtScreen::SetCursorPos(const QPoint& p) { QCursor::setPos(p); }

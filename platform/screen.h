@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QVector>
 #include <Qt>
 
 // The screen object: size, mouse pointer position and the pointer shape shown
@@ -10,6 +12,9 @@ class TScreen {
   virtual ~TScreen() = default;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // The area of each monitor in desktop coordinates; one monitor of
+  // Width x Height unless a screen says otherwise.
+  virtual QVector<QRect> MonitorRects() const { return {QRect(0, 0, Width(), Height())}; }
   virtual QPoint CursorPos() const = 0;
   virtual void SetCursorPos(const QPoint& p) = 0;
   // Qt::WaitCursor while busy, Qt::ArrowCursor to restore the default.
@@ -22,6 +27,7 @@ class TQtScreen : public TScreen {
  public:
   int Width() const override;
   int Height() const override;
+  QVector<QRect> MonitorRects() const override;
   QPoint CursorPos() const override;
   void SetCursorPos(const QPoint& p) override;
   void SetCursor(Qt::CursorShape shape) override;

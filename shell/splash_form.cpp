@@ -1,28 +1,49 @@
 #include "splash_form.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
+namespace {
+
+constexpr int kBorder = 1;
+// How long showing waits for the window system to map the form.
+constexpr int kExposeWaitMs = 1000;
+
+}  // namespace
+
+// A splash window: window managers give it no buttons (a dialog keeps at
+// least close and minimize under openbox) and no frame, so it draws its own
+// single border around the 292 x 78 client area.
 TSplash98::TSplash98(const QString& applicationTitle, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint) {
   setWindowTitle(applicationTitle);
   setObjectName(QStringLiteral("Splash98"));
-  setFixedSize(292, 78);
+  setFixedSize(292 + 2 * kBorder, 78 + 2 * kBorder);
 
-  auto* picture = new QLabel(this);
+  auto* border = new QFrame(this);
+  border->setFrameStyle(QFrame::Box | QFrame::Plain);
+  border->setLineWidth(kBorder);
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(border);
+
+  auto* picture = new QLabel(border);
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setFixedSize(32, 32);
   picture->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
 
-  auto* label = new QLabel(QStringLiteral("Loading large file,  please wait..."), this);
+  auto* label = new QLabel(QStringLiteral("Loading large file,  please wait..."), border);
   label->setObjectName(QStringLiteral("Label1"));
   label->setAlignment(Qt::AlignCenter);
 
-  auto* layout = new QHBoxLayout(this);
+  auto* layout = new QHBoxLayout(border);
   layout->addWidget(picture);
   layout->addWidget(label, 1);
 
@@ -30,4 +51,16 @@ TSplash98::TSplash98(const QString& applicationTitle, QWidget* parent)
     const QRect area = screen->geometry();
     move(area.center() - rect().center());
   }
+}
+
+void TSplash98::setVisible(bool visible) {
+  QDialog::setVisible(visible);
+  if (!visible) return;
+  // Painting waits for the window system's expose; user input stays queued
+  // for the main window, which is not shown yet.
+  QElapsedTimer waited;
+  waited.start();
+  while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  repaint();
 }

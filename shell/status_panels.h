@@ -27,6 +27,14 @@ class TStatusPanels : public QObject {
 
   const QTimer& ClockTimer() const { return FClockTimer; }
 
+  // The clock and count panels are at least 130 pixels wide, and wide enough
+  // for the longest text each can show in the labels' font. Run at creation
+  // and whenever that font or the style changes.
+  void FitPanels();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   TServices FServices;
   const TRichEdit& FMemo;

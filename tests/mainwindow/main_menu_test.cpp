@@ -3,6 +3,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include "find_dialogs.h"
+#include "key_presses.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -108,6 +110,37 @@ TEST_F(MainMenu, ToolbarButtonsShowTheirShortHintsAsTooltips) {
   EXPECT_EQ(tips, QStringList({"New File", "Open File", "Save File", "Find Text", "Undo", "Cut",
                                "Copy", "Paste", "Insert Date", "Insert Time", "Fonts", "Backcolor",
                                "Spell Check", "Print", "Help"}));
+}
+
+TEST_F(MainMenu, UsualLinuxKeysReachTheirCommandsBesideTheDescribedOnes) {
+  TMainKelvo98& w = StartUntitledWith("some text");
+  w.show();
+  PressKey(w.Memo(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(w.FindReplace().FindDialog1()->isVisible());
+  w.FindReplace().FindDialog1()->hide();
+  PressKey(w.Memo(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(w.FindReplace().ReplaceDialog1()->isVisible());
+  w.FindReplace().ReplaceDialog1()->hide();
+  // The keys are used up by the menus: the text is unchanged.
+  EXPECT_EQ(w.Memo().GetTextBuf(), "some text");
+  // The described keys keep their commands: Ctrl+A is Save As, not Select All.
+  PressKey(w.Memo(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(FileDialogs.SaveShown.size(), 1u);
+  EXPECT_EQ(w.Memo().SelLength(), 0);
+  w.Memo().SetModified(false);
+  PressKey(w.Memo(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(StoredValue("Autoload"), "0");  // closed as Exit closes: settings written
+}
+
+TEST_F(MainMenu, UsualKeysFollowTheRulesOfTheMenuTheyBelongTo) {
+  TMainKelvo98& w = StartUntitledWith("");
+  // Find and Replace are disabled for an empty text, so their keys do nothing.
+  PressKey(w.Memo(), Qt::Key_F, Qt::ControlModifier);
+  PressKey(w.Memo(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_FALSE(w.FindReplace().FindDialog1()->isVisible());
+  EXPECT_FALSE(w.FindReplace().ReplaceDialog1()->isVisible());
+  EXPECT_EQ(w.Memo().GetTextBuf(), "");
 }
 
 }  // namespace

@@ -118,6 +118,29 @@ TEST_F(StartUp, SectionWithoutTopAndLeftPlacesTheWindowAtTheDefaults) {
   EXPECT_EQ(w.pos(), QPoint(171, 128));
 }
 
+TEST_F(StartUp, StoredPositionWithTheTitleBarOffTheScreenIsNotUsed) {
+  // The fixed screen is 1024 x 768; the window 400 x 300.
+  const struct {
+    const char* name;
+    int left, top;
+    QPoint placed;
+  } cases[] = {
+      {"on-screen", 50, 40, {50, 40}},
+      {"partly-left-and-above", -300, -5, {-300, -5}},
+      {"moved-up-by-a-window-manager", 50, -483, {171, 128}},
+      {"below-the-screen", 50, 760, {171, 128}},
+      {"right-of-the-screen", 1000, 40, {171, 128}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSettings(QString("\"Height\"=\"300\"\n\"Width\"=\"400\"\n\"Autoload\"=\"0\"\n"
+                          "\"Left\"=\"%1\"\n\"Top\"=\"%2\"")
+                      .arg(c.left)
+                      .arg(c.top));
+    EXPECT_EQ(Start().pos(), c.placed);
+  }
+}
+
 TEST_F(StartUp, MinimizedLaunchWaitsOffscreenThenMinimizesAndRestoresTop) {
   WriteSettings("\"Top\"=\"40\"\n\"Left\"=\"50\"\n\"Autoload\"=\"0\"");
   TMainKelvo98& w = Start({"--minimized"});

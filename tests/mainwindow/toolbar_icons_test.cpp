@@ -1,10 +1,14 @@
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <QString>
 #include <QToolButton>
 #include <map>
 
 #include "main_window_fixture.h"
+#include "toolbar_icon.h"
 
 namespace {
 
@@ -48,6 +52,46 @@ TEST_F(ToolbarIcons, EveryButtonShowsItsOwnPictureFromTheProgramsResources) {
       EXPECT_EQ(shown, Picture(own, mode));
     }
   }
+}
+
+// The pixels of `icon` that stand out from `background` once drawn on it.
+int ReadablePixels(const QIcon& icon, const QColor& background) {
+  QImage shown(16, 16, QImage::Format_ARGB32);
+  shown.fill(background);
+  {
+    QPainter painter(&shown);
+    icon.paint(&painter, shown.rect());
+  }
+  int readable = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) readable += ContrastRatio(shown.pixel(x, y), background) >= 3.0;
+  return readable;
+}
+
+QPalette DarkPalette() {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  return dark;
+}
+
+TEST_F(ToolbarIcons, EveryIconStaysReadableOnLightAndDarkPalettes) {
+  TMainKelvo98& w = Start();
+  const QPalette light = QApplication::palette();
+  const auto buttons = w.findChild<QWidget*>("pnlSpeedBar")->findChildren<QToolButton*>();
+  for (const QPalette& palette : {light, DarkPalette()}) {
+    QApplication::setPalette(palette);
+    const QColor background = palette.color(QPalette::Window);
+    SCOPED_TRACE(background.name().toStdString());
+    for (QToolButton* button : buttons)
+      EXPECT_GE(ReadablePixels(button->icon(), background), 24)
+          << button->objectName().toStdString();
+  }
+  QApplication::setPalette(light);
 }
 
 }  // namespace

@@ -120,6 +120,36 @@ TEST(FontDialog, ApplyHandsOverTheChoiceAndCancelKeepsIt) {
   EXPECT_EQ(applied.size(), 1);
 }
 
+// Arial, the editor's default font, is not installed on Debian; fontconfig
+// draws it with Liberation Sans (fonts-liberation).
+TEST(FontDialog, SubstitutedFamilyIsShownAsTheFamilyDrawnAndAccepted) {
+  TQtFontDialogs dialogs;
+  TFontDialog dialog;
+  dialog.Font = Font("Arial", 10, false, false);
+  QString shown;
+  WhenShown<TFontDialogForm>([&shown](TFontDialogForm& form) {
+    shown = form.edtFont->text();
+    form.cmbColor->setCurrentText("Navy");  // only the colour changes
+    form.btnApply->click();
+    EXPECT_TRUE(form.lblProblem->isHidden()) << form.lblProblem->text().toStdString();
+    form.btnOK->click();
+    if (form.isVisible()) form.reject();  // OK refused: the test goes on
+  });
+  ASSERT_TRUE(dialogs.Execute(dialog));
+  EXPECT_EQ(shown, "Liberation Sans");
+  EXPECT_EQ(dialog.Font.family(), "Liberation Sans");
+  EXPECT_EQ(dialog.Color, QColor(0x000080));
+
+  TFontDialogForm form;
+  form.SetChoice(Font("Liberation Serif", 10, false, false), Qt::black);
+  for (const char* typed : {"Arial", "Times New Roman", "Courier New"}) {
+    form.edtFont->setText(typed);
+    EXPECT_TRUE(form.ValidateChoice()) << typed;
+  }
+  form.edtFont->setText("Courier New");
+  EXPECT_EQ(form.ChosenFont().family(), "Liberation Mono");
+}
+
 TEST(ColorDialog, ReturnsThePickedBasicColourOnlyWhenConfirmed) {
   TQtColorDialogs dialogs;
   TColorDialog dialog;

@@ -57,4 +57,30 @@ TEST_F(StatusBar, HintPanelShowsTheLongHintOfWhatThePointerRestsOn) {
   EXPECT_EQ(Panel(w, 2)->text(), "");
 }
 
+TEST_F(StatusBar, ClockAndCountPanelsFitTheirLongestTextsAtAnySystemFont) {
+  WriteSettings("\"Autoload\"=\"0\"");
+  TMainKelvo98& w = Start();
+  Clock.Time = QDateTime(QDate(1998, 12, 28), QTime(22, 58));  // 12/28/98    10:58 PM
+  w.StatusPanels().ClockTimerTimer();
+  w.Memo().setPlainText(QString(1000000, QLatin1Char('8')));
+  ASSERT_EQ(Panel(w, 1)->text(), "1000000 Characters");
+  auto* bar = w.findChild<QStatusBar*>("StatusBar1");
+  for (const int points : {8, 14, 24}) {
+    SCOPED_TRACE(points);
+    QFont font = bar->font();
+    font.setPointSize(points);
+    bar->setFont(font);  // as a larger system font or another theme would
+    for (int i : {0, 1}) {
+      QLabel* panel = Panel(w, i);
+      EXPECT_GE(panel->width(), 130);
+      EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
+    }
+  }
+  // Back to a small font the panels keep their described width.
+  QFont font = bar->font();
+  font.setPointSize(6);
+  bar->setFont(font);
+  EXPECT_EQ(Panel(w, 0)->width(), 130);
+}
+
 }  // namespace

@@ -1,0 +1,93 @@
+// The start-up under a real X server with openbox managing the windows: what
+// the window manager makes of a minimized start.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include "main_window_fixture.h"
+#include "on_screen.h"
+
+namespace {
+
+// The managed top-level window of process `pid`, 0 while it has none.
+qulonglong ManagedWindowOf(qint64 pid) {
+  const QString clients = XProp({"-root", "_NET_CLIENT_LIST"});
+  static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+  for (auto match = id.globalMatch(clients); match.hasNext();) {
+    const QString window = match.next().captured();
+    if (XProp({"-id", window, "_NET_WM_PID"}).contains(QStringLiteral("= %1\n").arg(pid)))
+      return window.toULongLong(nullptr, 16);
+  }
+  return 0;
+}
+
+bool Iconic(qulonglong window) {
+  return XProp({"-id", QString::number(window), "WM_STATE"}).contains("window state: Iconic");
+}
+
+class WindowManager : public TMainWindowTest {
+ protected:
+  // Starts the real program with its own settings store and data folder,
+  // waits for its window and says whether that window is iconic once the
+  // minimize step has had time to run and the window manager to answer.
+  bool StartsIconic(const QStringList& arguments, const QString& settings) {
+    WriteSettings(settings);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", ConfigHome);
+    environment.insert("XDG_DATA_HOME", TempPath("data"));
+    program.setProcessEnvironment(environment);
+    program.start(qEnvironmentVariable("KELVO_PROGRAM_DIR") + "/kelvo98", arguments);
+    EXPECT_TRUE(program.waitForStarted());
+    qulonglong window = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window && waited.elapsed() < 10000) {
+      QThread::msleep(50);
+      window = ManagedWindowOf(program.processId());
+    }
+    EXPECT_NE(window, 0u) << "the program showed no window";
+    // 750 ms to the minimize step; once iconic, time for a window manager
+    // that would map the window again to have done so.
+    waited.restart();
+    while (window && !Iconic(window) && waited.elapsed() < 10000) QThread::msleep(50);
+    QThread::msleep(1000);
+    const bool iconic = window && Iconic(window);
+    program.kill();
+    program.waitForFinished();
+    return iconic;
+  }
+};
+
+TEST_F(WindowManager, MinimizedStartIsIconicEveryTime) {
+  const struct {
+    const char* name;
+    QStringList arguments;
+    QString settings;
+  } starts[] = {
+      {"option", {"--minimized"}, "\"Autoload\"=\"0\""},
+      {"setting", {}, "\"Autoload\"=\"0\"\n\"LaunchMinimized\"=\"1\""},
+  };
+  for (const auto& start : starts) {
+    for (int run = 1; run <= 4; ++run) {
+      SCOPED_TRACE(std::string(start.name) + " run " + std::to_string(run));
+      EXPECT_TRUE(StartsIconic(start.arguments, start.settings));
+    }
+  }
+}
+
+TEST_F(WindowManager, ClosingAnOffscreenStartStoresNoPositionTheWindowManagerMade) {
+  WriteSettings("\"Top\"=\"40\"\n\"Left\"=\"50\"\n\"Autoload\"=\"0\"");
+  TMainKelvo98& w = Start({"--minimized"});
+  w.show();
+  // Mapped off-screen; openbox pulls such a window partly back on the screen.
+  WaitFor([&] { return w.y() != TMainKelvo98::OffscreenTop; }, 500);
+  SCOPED_TRACE("the window manager left the window at top " + std::to_string(w.y()));
+  ASSERT_TRUE(w.MinimizeTimer().isActive());
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(StoredValue("Top"), "40");
+  EXPECT_EQ(StoredValue("Left"), "50");
+}
+
+}  // namespace

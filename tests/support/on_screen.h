@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+
+// Helpers for tests on a real X server (X11 and WM tests).
+
+// What xprop says (x11-utils); empty when it fails.
+inline QString XProp(const QStringList& arguments) {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), arguments);
+  if (!xprop.waitForFinished(5000)) return {};
+  return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+}
+
+// What the screen itself shows of `widget`, read back from the X server.
+inline QImage OnScreen(const QWidget& widget) {
+  const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs the event loop, and so the window manager's replies, until `done`
+// holds or `ms` pass; returns `done()`.
+template <typename TDone>
+bool WaitFor(TDone done, int ms = 2000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < ms)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
