@@ -5,8 +5,10 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 #include "dictionary_access.h"
@@ -35,6 +37,20 @@ TAbsSpellDialog::TAbsSpellDialog(QWidget* owner, const TServices& services)
 void TAbsSpellDialog::SetLanguage(TLanguages value) {
   Language = value;
   ApplyLabels();
+}
+
+void TAbsSpellDialog::PaintNow() {
+  // A window is painted only once it is mapped; until then a paint is dropped.
+  const QPointer<TAbsSpellDialog> self(this);
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.start(ExposeTimeoutMs);
+  while (self && isVisible() && !testAttribute(Qt::WA_Mapped) && deadline.isActive())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  // Work the controls left for later (a list lays out its new items on a
+  // timer) is done first: the paint below shows only what is laid out.
+  QCoreApplication::processEvents();
+  if (self && isVisible()) repaint();
 }
 
 void TAbsSpellDialog::RemoveGlyphs() {

@@ -48,6 +48,12 @@ class TAbsSpellDialog : public QDialog {
   int HelpContext = 0;
 
   void SetLanguage(TLanguages value);
+  // Puts what the controls hold on the screen before returning: waits (handling
+  // events, at most ExposeTimeoutMs) until the window system has mapped a
+  // window just shown, then paints the whole form at once. A hidden dialog,
+  // or one the window system keeps unmapped, is left to paint when it can.
+  void PaintNow();
+  static constexpr int ExposeTimeoutMs = 1000;
 
   // Every bitmap button of the form loses its picture.
   virtual void RemoveGlyphs();
