@@ -104,3 +104,45 @@ TEST(KelvoSettings, UnreadableLinesAreReportedAndTheirValuesDefault) {
   EXPECT_EQ(s.Fontsize, 10);
   EXPECT_GE(problems.size(), 2);
 }
+
+TEST(KelvoSettings, SpellDialogStyleAndLanguageReadOnlyTheirOwnRanges) {
+  const struct {
+    const char *Name, *Style, *Language;
+    int ExpectedStyle, ExpectedLanguage;
+  } cases[] = {
+      {"absent", nullptr, nullptr, 0, 0},
+      {"ms-word-german", "\"1\"", "\"5\"", 1, 5},
+      {"word96-dutch-hex", "\"0x2\"", "\"0x6\"", 2, 6},
+      {"one-past-the-end", "\"3\"", "\"7\"", 0, 0},
+      {"negative", "\"-1\"", "\"-2\"", 0, 0},
+      {"not-a-number", "\"Word\"", "\"German\"", 0, 0},
+      {"not-a-string", "dword:00000001", "dword:00000005", 0, 0},
+  };
+  for (const auto& c : cases) {
+    TTemporaryConfig config;
+    const QString path = TRegIniFile::StoreFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n");
+    if (c.Style) file.write(QByteArray("\"SpellDialogStyle\"=") + c.Style + "\n");
+    if (c.Language) file.write(QByteArray("\"SpellLanguage\"=") + c.Language + "\n");
+    file.close();
+    const TKelvoSettings s = ReadKelvoSettings(Defaults(), nullptr);
+    EXPECT_EQ(s.SpellDialogStyle, c.ExpectedStyle) << c.Name;
+    EXPECT_EQ(s.SpellLanguage, c.ExpectedLanguage) << c.Name;
+  }
+}
+
+TEST(KelvoSettings, SpellDialogStyleAndLanguageAreNeverWritten) {
+  TTemporaryConfig config;
+  TKelvoSettings settings;
+  settings.SpellDialogStyle = 2;
+  settings.SpellLanguage = 4;
+  WriteKelvoSettings(settings);
+  const TRegIniFile store("Software\\Ostrel");
+  EXPECT_FALSE(store.ValueExists(kSection, "SpellDialogStyle"));
+  EXPECT_FALSE(store.ValueExists(kSection, "SpellLanguage"));
+}

@@ -49,9 +49,9 @@ QString ShownWord(TAbsSpellDialog& d) {
 
 // Misspellings of the fixture's words, each with suggestions, of different
 // lengths, so that the previous word on the screen never passes for this one.
-const QStringList kMisspelled = {"helo",   "txet", "wrods", "helpe", "knwon",  "boldd", "teh",
-                                 "wel",    "heer", "helpp", "wordd", "txt",   "bolld", "knowen",
-                                 "heelo",  "wlel", "texxt", "worrd", "hellop", "knoww"};
+const QStringList kMisspelled = {"helo",  "txet", "wrods", "helpe", "knwon",  "boldd", "teh",
+                                 "wel",   "heer", "helpp", "wordd", "txt",    "bolld", "knowen",
+                                 "heelo", "wlel", "texxt", "worrd", "hellop", "knoww"};
 
 TEST_F(SpellDialogScreen, EveryStyleShowsTheWordItAsksAboutBeforeWaitingOverManySkips) {
   QApplication::setCursorFlashTime(0);  // a blinking caret would differ by itself
@@ -76,7 +76,8 @@ TEST_F(SpellDialogScreen, EveryStyleShowsTheWordItAsksAboutBeforeWaitingOverMany
         const QImage screen = OnScreen(&d), own = Rendered(&d);
         const QRect differs = Difference(screen, own);
         if (!differs.isEmpty()) {
-          const QString stem = QString("%1/screen-%2-%3").arg(QDir::currentPath()).arg(style).arg(presented);
+          const QString stem =
+              QString("%1/screen-%2-%3").arg(QDir::currentPath()).arg(style).arg(presented);
           screen.save(stem + "-shown.png");
           own.save(stem + "-expected.png");
           ADD_FAILURE() << name << ": the screen differs in " << testing::PrintToString(differs)
