@@ -144,7 +144,7 @@ void TSpellDlg::SetDialogStyle(TDialogTypes value) {
       break;
   }
   if (!ShowGlyphs) FDialog->RemoveGlyphs();
-  FDialog->setFont(FFont);
+  FDialog->SetFormFont(FFont);
   FDialog->ShowAccentIcons(FAccentIcons);
   FDialog->SuggestionCount = static_cast<quint8>(FSuggestions);
 }
@@ -458,7 +458,7 @@ void TSpellDlg::ShowDialog() {
   if (AutoShift) ShiftDialog(10);
   FDialog->show();
   if (!ShowGlyphs) FDialog->RemoveGlyphs();
-  FDialog->setFont(FFont);
+  FDialog->SetFormFont(FFont);
 }
 
 void TSpellDlg::ShiftDialog(int y) {
