@@ -2,15 +2,13 @@
 // window manager, in the dialog style and language the settings store names:
 // what the dialog shows is read back from the screen.
 #include <QApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "main_window_fixture.h"
 #include "msword_dialog.h"
 #include "rich_edit.h"
+#include "screen_grab.h"
 #include "spell_checker.h"
 #include "spelling_engine.h"
 #include "wordperfect_dialog.h"
@@ -20,18 +18,6 @@ namespace {
 
 using SpellCheckScreen = TMainWindowTest;
 
-// The X server's screen where `w` stands (the root window, not the widget's
-// backing store).
-QImage OnScreen(QWidget* w) {
-  const QPoint at = w->mapToGlobal(QPoint(0, 0));
-  return w->screen()
-      ->grabWindow(0, at.x(), at.y(), w->width(), w->height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Rendered(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
 TEST_F(SpellCheckScreen, EachStyleFromTheStoreShowsEveryWordItAsksAboutOnTheScreen) {
   QApplication::setCursorFlashTime(0);  // a blinking caret would differ by itself
   const struct {
@@ -39,8 +25,9 @@ TEST_F(SpellCheckScreen, EachStyleFromTheStoreShowsEveryWordItAsksAboutOnTheScre
     const char* ClassName;
   } cases[] = {{"0", "TWPSpellDlg"}, {"1", "TMSSpellDlg"}, {"2", "TW96SpellDlg"}};
   for (const auto& c : cases) {
-    WriteSettings(QString("\"Autoload\"=\"0\"\n\"SpellDialogStyle\"=\"%1\"\n\"SpellLanguage\"=\"5\"")
-                      .arg(c.Style));
+    WriteSettings(
+        QString("\"Autoload\"=\"0\"\n\"SpellDialogStyle\"=\"%1\"\n\"SpellLanguage\"=\"5\"")
+            .arg(c.Style));
     TMainKelvo98& w = Start();
     w.Memo().SetText("the txet here zork the texx is heer");
     w.show();
@@ -51,13 +38,15 @@ TEST_F(SpellCheckScreen, EachStyleFromTheStoreShowsEveryWordItAsksAboutOnTheScre
     QObject::connect(spell, &TSpellDlg::WaitingForUser, spell, [&] {
       TAbsSpellDialog* d = spell->Dialog();
       presented << w.Memo().textCursor().selectedText();
-      EXPECT_TRUE(OnScreen(d) == Rendered(d)) << c.Style << ": " << presented.join(' ').toStdString();
+      EXPECT_TRUE(OnScreen(d) == Rendered(d))
+          << c.Style << ": " << presented.join(' ').toStdString();
       QTimer::singleShot(0, d, [d] { d->btnSkipClick(); });
     });
     w.SpellCommands().mnuSpellCheckClick();
     EXPECT_EQ(presented, QStringList({"txet", "zork", "texx", "heer"})) << c.Style;
-    EXPECT_EQ(Boxes.Texts(),
-              QStringList{QString::fromUtf8("Keine Fehler gefunden. Rechtschreibprüfung vollständig.")})
+    EXPECT_EQ(
+        Boxes.Texts(),
+        QStringList{QString::fromUtf8("Keine Fehler gefunden. Rechtschreibprüfung vollständig.")})
         << c.Style;
     Boxes.Clear();
     Window.reset();

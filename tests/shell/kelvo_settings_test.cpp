@@ -22,6 +22,18 @@ TWindowPlacement Defaults() {
   return placement;
 }
 
+// The store file, written whole: the editor's section holding `lines`.
+void WriteStoreFile(const QByteArray& lines) {
+  const QString path = TRegIniFile::StoreFilePath();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n" +
+      lines);
+}
+
 }  // namespace
 
 TEST(KelvoSettings, AnEmptyStoreGivesTheDefaultsAndNoPlace) {
@@ -89,16 +101,7 @@ TEST(KelvoSettings, AWindowThatIsNotNormalWritesNoPlacement) {
 
 TEST(KelvoSettings, UnreadableLinesAreReportedAndTheirValuesDefault) {
   TTemporaryConfig config;
-  const QString path = TRegIniFile::StoreFilePath();
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(
-      "Windows Registry Editor Version 5.00\n\n"
-      "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n"
-      "\"Fontsize\"=dword:0000000c\n"
-      "this line is junk\n");
-  file.close();
+  WriteStoreFile("\"Fontsize\"=dword:0000000c\nthis line is junk\n");
   QStringList problems;
   const TKelvoSettings s = ReadKelvoSettings(Defaults(), &problems);
   EXPECT_EQ(s.Fontsize, 10);
@@ -120,16 +123,10 @@ TEST(KelvoSettings, SpellDialogStyleAndLanguageReadOnlyTheirOwnRanges) {
   };
   for (const auto& c : cases) {
     TTemporaryConfig config;
-    const QString path = TRegIniFile::StoreFilePath();
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        "Windows Registry Editor Version 5.00\n\n"
-        "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n");
-    if (c.Style) file.write(QByteArray("\"SpellDialogStyle\"=") + c.Style + "\n");
-    if (c.Language) file.write(QByteArray("\"SpellLanguage\"=") + c.Language + "\n");
-    file.close();
+    QByteArray lines;
+    if (c.Style) lines += QByteArray("\"SpellDialogStyle\"=") + c.Style + "\n";
+    if (c.Language) lines += QByteArray("\"SpellLanguage\"=") + c.Language + "\n";
+    WriteStoreFile(lines);
     const TKelvoSettings s = ReadKelvoSettings(Defaults(), nullptr);
     EXPECT_EQ(s.SpellDialogStyle, c.ExpectedStyle) << c.Name;
     EXPECT_EQ(s.SpellLanguage, c.ExpectedLanguage) << c.Name;

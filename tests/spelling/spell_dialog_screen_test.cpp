@@ -5,35 +5,20 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleOptionButton>
 
 #include "msword_dialog.h"
+#include "screen_grab.h"
 #include "spell_fixture.h"
 #include "wordpro_dialog.h"
 
 namespace {
 
 using SpellDialogScreen = TSpellTest;
-
-// The screen's pixels where `w` stands: what the X server shows, whatever the
-// widget or its backing store hold.
-QImage OnScreen(QWidget* w) {
-  const QPoint at = w->mapToGlobal(QPoint(0, 0));
-  return w->screen()
-      ->grabWindow(0, at.x(), at.y(), w->width(), w->height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
-// The widget drawn afresh from what its controls hold now.
-QImage Rendered(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Where two images of one size differ; empty when they are equal.
 QRect Difference(const QImage& a, const QImage& b) {
