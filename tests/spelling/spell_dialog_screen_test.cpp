@@ -1,6 +1,6 @@
-// What the spell-check dialogs put on a real display: each test runs on an X
-// server of its own with a window manager, and what it checks is read back
-// from the screen, not from the widgets.
+// The spell-check dialogs on a real display (an X server of its own for each
+// test, with a window manager): what a check puts on the screen, read back
+// from it, and every text measured in the fonts the display draws it with.
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
