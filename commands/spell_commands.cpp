@@ -68,6 +68,11 @@ QString TSpellCommands::DictionaryName() const { return FSpellDlg->DictionaryNam
 
 void TSpellCommands::SetDictionaryName(const QString& name) { FSpellDlg->DictionaryName = name; }
 
+void TSpellCommands::SetDialogStyleAndLanguage(TDialogTypes style, TLanguages language) {
+  FSpellDlg->SetDialogStyle(style);
+  FSpellDlg->SetLabelLanguage(language);
+}
+
 void TSpellCommands::CancelCheck() { FSpellDlg->CancelCheck(); }
 
 void TSpellCommands::SelectDictionary(int index) {

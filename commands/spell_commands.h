@@ -5,6 +5,7 @@
 
 #include "program_files.h"
 #include "services.h"
+#include "spell_texts.h"
 
 class QAction;
 class QWidget;
@@ -33,6 +34,9 @@ class TSpellCommands : public QObject {
   // The dictionary file the checker uses (DictionaryName), as the store keeps it.
   QString DictionaryName() const;
   void SetDictionaryName(const QString& name);
+  // The dialog's style, then the language of its labels and of the checker's
+  // messages (written in this order, so that a new dialog is labelled too).
+  void SetDialogStyleAndLanguage(TDialogTypes style, TLanguages language);
   // Ends a check that waits for the user, as its Close would (the window is closing).
   void CancelCheck();
   // While starting up, choosing a dictionary asks for no restart.

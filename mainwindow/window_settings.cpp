@@ -80,6 +80,10 @@ void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
   FBackup->SetInterval(s.BackupInterval);
   MRUFileList->SetMaximum(s.MaxMRUFiles);
   FSpellCommands->SetDictionaryName(s.Dictionary);
+  static_assert(TKelvoSettings::SpellDialogStyleCount == dtWordPro96 + 1);
+  static_assert(TKelvoSettings::SpellLanguageCount == LanguageCount);
+  FSpellCommands->SetDialogStyleAndLanguage(static_cast<TDialogTypes>(s.SpellDialogStyle),
+                                            static_cast<TLanguages>(s.SpellLanguage));
   // The fixed notes file is in the data folder too.
   if (s.MyPC) {
     FFiles.UseToDoList();

@@ -50,6 +50,12 @@ TKelvoSettings ReadKelvoSettings(const TWindowPlacement& placement, QStringList*
   s.Dictionary = readString("Dictionary", s.Dictionary);
   s.MyPC = readBool("MyPC", s.MyPC);
   s.Dialer = readString("Dialer", s.Dialer);
+  const auto readChoice = [&](const char* ident, int count) {
+    const int value = readInt(ident, 0);
+    return value >= 0 && value < count ? value : 0;
+  };
+  s.SpellDialogStyle = readChoice("SpellDialogStyle", TKelvoSettings::SpellDialogStyleCount);
+  s.SpellLanguage = readChoice("SpellLanguage", TKelvoSettings::SpellLanguageCount);
   if (problems) *problems = store.Problems();
   return s;
 }

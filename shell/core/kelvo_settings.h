@@ -43,6 +43,13 @@ struct TKelvoSettings {
   int MaxMRUFiles = 9;      // low 8 bits
   bool MyPC = false;
   QString Dialer;
+  // The spell-check dialog's style (0 WordPerfect, 1 MS Word, 2 Word 96) and
+  // the language of its labels and messages (0 English, 1 Spanish, 2 British,
+  // 3 Italian, 4 French, 5 German, 6 Dutch); a value out of range reads as 0.
+  static constexpr int SpellDialogStyleCount = 3;
+  static constexpr int SpellLanguageCount = 7;
+  int SpellDialogStyle = 0;
+  int SpellLanguage = 0;
 };
 
 // The settings in the store, each missing or unreadable value at its default.

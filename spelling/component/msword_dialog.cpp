@@ -49,6 +49,13 @@ TMSSpellDlg::TMSSpellDlg(QWidget* owner, const TServices& services)
                         QStyle::SP_DialogCancelButton);
   btnHelp = MakeButton(this, "Help", {408, 208, 94, 26}, nullptr, QStyle::SP_DialogHelpButton);
   connect(btnHelp, &QPushButton::clicked, this, &TMSSpellDlg::btnHelpClick);
+  // Labels and buttons keep the form's designed font whatever font the form
+  // is given later; the two labels two lines high may use both.
+  for (QLabel* label : findChildren<QLabel*>()) label->setFont(SpellFormFont(11));
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setFont(SpellFormFont(11));
+  lblReplace->setWordWrap(true);
+  lblSuggestions->setWordWrap(true);
+  FitTexts();
 }
 
 void TMSSpellDlg::btnHelpClick() {
@@ -73,6 +80,7 @@ void TMSSpellDlg::ApplyLabels() {
   btnOptions->setText(text(MSLabels.btnOptions));
   btnUndo->setText(text(MSLabels.btnUndo));
   btnHelp->setText(text(MSLabels.btnHelp));
+  FitTexts();
 }
 
 void TMSSpellDlg::ShowAccentIcons(TAccentSet accents) {

@@ -47,9 +47,12 @@ std::string FilePath(const QString& path) { return QFile::encodeName(path).toStd
 // The words that pass while the text is scanned, shown in the dialog. A long
 // text passes words far faster than a screen can show them, and painting
 // (and laying out) each one would cost many times the check itself, so the
-// dialog shows the current word once a frame: its labels and edit are
-// written and painted when a frame is due, and always before the check waits
-// for the user or ends, so what it shows then is exactly the last word passed.
+// dialog is given the current word once a frame, and always before the check
+// waits for the user or ends, so what it shows then is the last word passed.
+// Painting itself is never switched off: a top-level window whose updates are
+// disabled when its paint comes due keeps its dirty region without a pending
+// paint, and every later change then waits for an outside event (an expose)
+// before it reaches the screen.
 class TProgressDisplay {
  public:
   TProgressDisplay(TAbsSpellDialog* dialog, const QString& status)
@@ -63,33 +66,24 @@ class TProgressDisplay {
     FWord = word;
     FPending = true;
   }
-  // Before events are processed during the scan: show and paint if a frame is due.
+  // Before events are processed during the scan: the word, if a frame is due.
   void Pass() {
-    if (!FDialog) return;
-    const bool due = !FFrame.isValid() || FFrame.hasExpired(kFrameMs);
-    if (due) {
-      FFrame.start();
-      Show();
-    }
-    if (due != FDialog->updatesEnabled()) FDialog->setUpdatesEnabled(due);
+    if (FFrame.isValid() && !FFrame.hasExpired(kFrameMs)) return;
+    FFrame.start();
+    Flush();
   }
-  // The last passed word on show, painting on.
+  // The last passed word on show.
   void Flush() {
-    if (!FDialog) return;
-    Show();
-    if (!FDialog->updatesEnabled()) FDialog->setUpdatesEnabled(true);
-  }
-
- private:
-  static constexpr int kFrameMs = 16;
-  void Show() {
-    if (!FPending) return;
+    if (!FDialog || !FPending) return;
     FPending = false;
     const QString text = OemWordToText(FWord);
     FDialog->SetStatusText(FStatus);
     FDialog->SetBadWord(text);
     FDialog->SetReplacement(text);
   }
+
+ private:
+  static constexpr int kFrameMs = 16;
 
   QPointer<TAbsSpellDialog> FDialog;
   const QString FStatus;
@@ -150,7 +144,7 @@ void TSpellDlg::SetDialogStyle(TDialogTypes value) {
       break;
   }
   if (!ShowGlyphs) FDialog->RemoveGlyphs();
-  FDialog->setFont(FFont);
+  FDialog->SetFormFont(FFont);
   FDialog->ShowAccentIcons(FAccentIcons);
   FDialog->SuggestionCount = static_cast<quint8>(FSuggestions);
 }
@@ -291,6 +285,9 @@ TCheckResult TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
         if (AutoSuggest) FDialog->ShowSuggestions();
         FDialog->Action = saNone;
         FDialog->FocusReplacement();
+        // The user decides on what the screen shows: the word goes there now,
+        // not whenever a later event gets round to painting it.
+        FDialog->PaintNow();
 
         emit WaitingForUser();
         bool wasActive = false;
@@ -461,7 +458,7 @@ void TSpellDlg::ShowDialog() {
   if (AutoShift) ShiftDialog(10);
   FDialog->show();
   if (!ShowGlyphs) FDialog->RemoveGlyphs();
-  FDialog->setFont(FFont);
+  FDialog->SetFormFont(FFont);
 }
 
 void TSpellDlg::ShiftDialog(int y) {

@@ -1,12 +1,17 @@
 #include "spell_dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 #include "dictionary_access.h"
@@ -14,17 +19,39 @@
 #include "screen.h"
 #include "text_buffer.h"
 
-QFont SpellFormFont(int pixels, bool bold) {
+namespace {
+
+// Below this a text is no longer read at a glance; fitting stops there.
+constexpr int kSmallestPixels = 6;
+
+int PixelSize(const QFont& font) {
+  return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+QString TextOf(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  return QString();
+}
+
+}  // namespace
+
+QFont WithSimilarFallback(QFont font) {
   // The dialogs' places are measured for a narrow sans serif; where the
   // design's face is missing, Arial's metrics (Liberation Sans) keep the
-  // labels inside their places, which a wide fallback face would overrun.
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                    QStringLiteral("Liberation Sans")});
+  // labels inside their places, which the platform's default face (DejaVu
+  // Sans, a fifth wider) would overrun.
+  const QString family = font.family();
+  font.setFamilies({family, QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
   font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+QFont SpellFormFont(int pixels, bool bold) {
+  QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(pixels);
   font.setBold(bold);
-  return font;
+  return WithSimilarFallback(font);
 }
 
 TAbsSpellDialog::TAbsSpellDialog(QWidget* owner, const TServices& services)
@@ -37,12 +64,80 @@ void TAbsSpellDialog::SetLanguage(TLanguages value) {
   ApplyLabels();
 }
 
-void TAbsSpellDialog::RemoveGlyphs() {
-  for (QPushButton* button : findChildren<QPushButton*>())
-    if (!button->icon().isNull()) button->setIcon(QIcon());
+void TAbsSpellDialog::PaintNow() {
+  // A window is painted only once it is mapped; until then a paint is dropped.
+  const QPointer<TAbsSpellDialog> self(this);
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.start(ExposeTimeoutMs);
+  while (self && isVisible() && !testAttribute(Qt::WA_Mapped) && deadline.isActive())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  // Work the controls left for later (a list lays out its new items on a
+  // timer) is done first: the paint below shows only what is laid out.
+  QCoreApplication::processEvents();
+  if (self && isVisible()) repaint();
 }
 
-void TAbsSpellDialog::SetStatusText(const QString& text) { lblFound->setText(text); }
+void TAbsSpellDialog::SetFormFont(const QFont& font) { setFont(WithSimilarFallback(font)); }
+
+void TAbsSpellDialog::FitTexts() {
+  for (QLabel* label : findChildren<QLabel*>()) FitText(label);
+  for (QPushButton* button : findChildren<QPushButton*>()) FitText(button);
+}
+
+void TAbsSpellDialog::SizeToText(QLabel* label, int right) {
+  FTextRights.insert(label, right);
+  FitText(label);
+}
+
+void TAbsSpellDialog::FitText(QWidget* control) {
+  const QFont design = FDesignFonts.contains(control)
+                           ? FDesignFonts.value(control)
+                           : *FDesignFonts.insert(control, control->font());
+  QFont font = design;
+  if (!Fits(control, font)) {
+    // Arial Narrow's metrics, from the same family as the fallback face.
+    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")});
+    for (int pixels = PixelSize(design); pixels > kSmallestPixels && !Fits(control, font);)
+      font.setPixelSize(--pixels);
+  }
+  if (control->font() != font) control->setFont(font);
+  if (FTextRights.contains(control)) {
+    const QSize text = QFontMetrics(font).size(Qt::TextShowMnemonic, TextOf(control));
+    const int room = FTextRights.value(control) - control->x();
+    control->resize(qMin(text.width(), room), control->height());
+  }
+}
+
+bool TAbsSpellDialog::Fits(const QWidget* control, const QFont& font) const {
+  const QFontMetrics metrics(font);
+  const QString text = TextOf(control);
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+    int room = button->width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    if (!button->icon().isNull()) room -= button->iconSize().width() + 4;
+    return metrics.size(Qt::TextShowMnemonic, text).width() <= room;
+  }
+  const auto* label = qobject_cast<const QLabel*>(control);
+  const int room = FTextRights.contains(control) ? FTextRights.value(control) - control->x()
+                                                 : label->contentsRect().width();
+  if (!label->wordWrap()) return metrics.size(Qt::TextShowMnemonic, text).width() <= room;
+  const QRect lines = metrics.boundingRect(QRect(0, 0, room, 0xFFFF),
+                                           Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+  return lines.width() <= room && lines.height() <= label->contentsRect().height();
+}
+
+void TAbsSpellDialog::RemoveGlyphs() {
+  for (QPushButton* button : findChildren<QPushButton*>())
+    if (!button->icon().isNull()) {
+      button->setIcon(QIcon());
+      FitText(button);
+    }
+}
+
+void TAbsSpellDialog::SetStatusText(const QString& text) {
+  lblFound->setText(text);
+  FitText(lblFound);
+}
 
 void TAbsSpellDialog::SetReplacement(const QString& text) { edtWord->setText(text); }
 

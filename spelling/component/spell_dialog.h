@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <exception>
@@ -48,6 +50,16 @@ class TAbsSpellDialog : public QDialog {
   int HelpContext = 0;
 
   void SetLanguage(TLanguages value);
+  // Puts what the controls hold on the screen before returning: waits (handling
+  // events, at most ExposeTimeoutMs) until the window system has mapped a
+  // window just shown, then paints the whole form at once. A hidden dialog,
+  // or one the window system keeps unmapped, is left to paint when it can.
+  void PaintNow();
+  static constexpr int ExposeTimeoutMs = 1000;
+  // The form's font (the checker's), for the edits and the list: labels and
+  // buttons keep their designed fonts. A missing face falls back to one of
+  // its width, not to the platform's wider default.
+  void SetFormFont(const QFont& font);
 
   // Every bitmap button of the form loses its picture.
   virtual void RemoveGlyphs();
@@ -109,6 +121,16 @@ class TAbsSpellDialog : public QDialog {
   void PlaceListBelowPanel(TAccentSet accents, QLabel* lblSuggestions, int listHeight,
                            int labelDesignTop);
 
+  // Every label and button shows its whole text: in its designed font where
+  // that fits its place, else in a narrow face of the same size, else in that
+  // face as large as fits. The designed font is the one a control has at its
+  // first fit. A label made to wrap (wordWrap) may use its height for lines.
+  void FitTexts();
+  void FitText(QWidget* control);
+  // `label` is as wide as its text, which runs at most to `right` (form
+  // coordinates); a longer text is fitted into that room.
+  void SizeToText(QLabel* label, int right);
+
   // Runs a handler's dictionary work; an engine error is shown in an error box.
   template <class F>
   void Guarded(F work) {
@@ -121,7 +143,16 @@ class TAbsSpellDialog : public QDialog {
   }
 
   TServices FServices;
+
+ private:
+  bool Fits(const QWidget* control, const QFont& font) const;
+
+  QHash<const QWidget*, QFont> FDesignFonts;
+  QHash<const QWidget*, int> FTextRights;  // labels sized to their text
 };
 
 // The form font "MS Sans Serif", bold unless told otherwise, `pixels` high.
 QFont SpellFormFont(int pixels, bool bold = true);
+// `font` with faces of MS Sans Serif's width behind its own family, for where
+// that family is missing.
+QFont WithSimilarFallback(QFont font);

@@ -51,6 +51,14 @@ TWPSpellDlg::TWPSpellDlg(QWidget* owner, const TServices& services)
     button->setFont(SpellFormFont(13));
   setTabOrder(edtWord, lstSuggest);
   setTabOrder(lstSuggest, btnReplace);
+  // The word in question has its row to itself, up to the buttons' right edge.
+  SizeToText(lblNotFound, btnReplace->geometry().right() + 1);
+  FitTexts();
+}
+
+void TWPSpellDlg::SetBadWord(const QString& text) {
+  lblNotFound->setText(text);
+  FitText(lblNotFound);
 }
 
 void TWPSpellDlg::ApplyLabels() {
@@ -66,6 +74,7 @@ void TWPSpellDlg::ApplyLabels() {
   btnSkipAll->setText(text(WPLabels.btnSkipAll));
   btnSuggest->setText(text(WPLabels.btnSuggest));
   btnClose->setText(text(WPLabels.btnClose));
+  FitTexts();
 }
 
 void TWPSpellDlg::ShowAccentIcons(TAccentSet accents) {

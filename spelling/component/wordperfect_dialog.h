@@ -12,7 +12,8 @@ class TWPSpellDlg : public TAbsSpellDialog {
  public:
   TWPSpellDlg(QWidget* owner, const TServices& services);
 
-  void SetBadWord(const QString& text) override { lblNotFound->setText(text); }
+  // lblNotFound is as wide as the word, which it shows whole (up to 50 letters).
+  void SetBadWord(const QString& text) override;
   void ApplyLabels() override;
   void ShowAccentIcons(TAccentSet accents) override;
 

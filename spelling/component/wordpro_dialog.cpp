@@ -56,6 +56,12 @@ TW96SpellDlg::TW96SpellDlg(QWidget* owner, const TServices& services)
                        QStyle::SP_ArrowRight);
   btnClose = MakeButton(Panel1, "Close", {509, 45, 113, 26}, &TAbsSpellDialog::btnCloseClick,
                         QStyle::SP_DialogCloseButton);
+  // Labels and buttons keep the form's designed font whatever font the form
+  // is given later.
+  for (QLabel* label : findChildren<QLabel*>()) label->setFont(SpellFormFont(12, false));
+  for (QPushButton* button : findChildren<QPushButton*>())
+    button->setFont(SpellFormFont(12, false));
+  FitTexts();
 }
 
 void TW96SpellDlg::ApplyLabels() {
@@ -70,6 +76,7 @@ void TW96SpellDlg::ApplyLabels() {
   btnSkip->setText(text(W96Labels.btnSkip));
   btnSkipAll->setText(text(W96Labels.btnSkipAll));
   btnClose->setText(text(W96Labels.btnClose));
+  FitTexts();
 }
 
 void TW96SpellDlg::ShowAccentIcons(TAccentSet accents) {
@@ -92,4 +99,5 @@ void TW96SpellDlg::edtWordExit() {
   } else {
     lblFound->setText(QString::fromUtf8(W96Labels.lblNotFound[Language]));
   }
+  FitText(lblFound);
 }

@@ -10,9 +10,11 @@
 #include <cstring>
 
 #include "main_window_fixture.h"
+#include "msword_dialog.h"
 #include "rich_edit.h"
 #include "spell_checker.h"
 #include "spelling_engine.h"
+#include "wordperfect_dialog.h"
 
 namespace {
 
@@ -117,6 +119,30 @@ TEST_F(DictionaryMenu, SpellCheckChecksTheDocumentUnderTheProductCaption) {
   EXPECT_TRUE(w.SpellCommands().SpellDlg().SupportHTML);
   EXPECT_FALSE(w.SpellCommands().SpellDlg().ShowGlyphs);
   EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->btnReplace->icon().isNull());
+  EXPECT_EQ(w.SpellCommands().SpellDlg().Dialog()->btnSkipAll->text(), "Skip &Always");
+}
+
+TEST_F(DictionaryMenu, TheStoreChoosesTheDialogStyleAndTheLanguageOfLabelsAndMessages) {
+  WriteSettings("\"SpellDialogStyle\"=\"1\"\n\"SpellLanguage\"=\"5\"");
+  TMainKelvo98& w = Start();
+  auto* dialog = qobject_cast<TMSSpellDlg*>(w.SpellCommands().SpellDlg().Dialog());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->btnSkipAll->text(), "Immer I&gnorieren");
+  EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Rechtschreibprüfung"));
+  EXPECT_TRUE(dialog->btnReplace->icon().isNull());
+  w.SpellCommands().mnuSpellCheckClick();
+  EXPECT_EQ(
+      Boxes.Texts(),
+      QStringList{QString::fromUtf8("Keine Fehler gefunden. Rechtschreibprüfung vollständig.")});
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(StoredValue("SpellDialogStyle"), "1") << "kept as set by hand";
+}
+
+TEST_F(DictionaryMenu, UnreadableStyleAndLanguageGiveTheWordPerfectDialogInEnglish) {
+  WriteSettings("\"SpellDialogStyle\"=\"3\"\n\"SpellLanguage\"=\"Deutsch\"");
+  TMainKelvo98& w = Start();
+  EXPECT_NE(qobject_cast<TWPSpellDlg*>(w.SpellCommands().SpellDlg().Dialog()), nullptr);
+  EXPECT_EQ(w.SpellCommands().SpellDlg().LabelLanguage(), lgEnglish);
   EXPECT_EQ(w.SpellCommands().SpellDlg().Dialog()->btnSkipAll->text(), "Skip &Always");
 }
 

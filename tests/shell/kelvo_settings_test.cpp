@@ -22,6 +22,18 @@ TWindowPlacement Defaults() {
   return placement;
 }
 
+// The store file, written whole: the editor's section holding `lines`.
+void WriteStoreFile(const QByteArray& lines) {
+  const QString path = TRegIniFile::StoreFilePath();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n" +
+      lines);
+}
+
 }  // namespace
 
 TEST(KelvoSettings, AnEmptyStoreGivesTheDefaultsAndNoPlace) {
@@ -89,18 +101,45 @@ TEST(KelvoSettings, AWindowThatIsNotNormalWritesNoPlacement) {
 
 TEST(KelvoSettings, UnreadableLinesAreReportedAndTheirValuesDefault) {
   TTemporaryConfig config;
-  const QString path = TRegIniFile::StoreFilePath();
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(
-      "Windows Registry Editor Version 5.00\n\n"
-      "[HKEY_CURRENT_USER\\Software\\Ostrel\\Kelvo98]\n"
-      "\"Fontsize\"=dword:0000000c\n"
-      "this line is junk\n");
-  file.close();
+  WriteStoreFile("\"Fontsize\"=dword:0000000c\nthis line is junk\n");
   QStringList problems;
   const TKelvoSettings s = ReadKelvoSettings(Defaults(), &problems);
   EXPECT_EQ(s.Fontsize, 10);
   EXPECT_GE(problems.size(), 2);
+}
+
+TEST(KelvoSettings, SpellDialogStyleAndLanguageReadOnlyTheirOwnRanges) {
+  const struct {
+    const char *Name, *Style, *Language;
+    int ExpectedStyle, ExpectedLanguage;
+  } cases[] = {
+      {"absent", nullptr, nullptr, 0, 0},
+      {"ms-word-german", "\"1\"", "\"5\"", 1, 5},
+      {"word96-dutch-hex", "\"0x2\"", "\"0x6\"", 2, 6},
+      {"one-past-the-end", "\"3\"", "\"7\"", 0, 0},
+      {"negative", "\"-1\"", "\"-2\"", 0, 0},
+      {"not-a-number", "\"Word\"", "\"German\"", 0, 0},
+      {"not-a-string", "dword:00000001", "dword:00000005", 0, 0},
+  };
+  for (const auto& c : cases) {
+    TTemporaryConfig config;
+    QByteArray lines;
+    if (c.Style) lines += QByteArray("\"SpellDialogStyle\"=") + c.Style + "\n";
+    if (c.Language) lines += QByteArray("\"SpellLanguage\"=") + c.Language + "\n";
+    WriteStoreFile(lines);
+    const TKelvoSettings s = ReadKelvoSettings(Defaults(), nullptr);
+    EXPECT_EQ(s.SpellDialogStyle, c.ExpectedStyle) << c.Name;
+    EXPECT_EQ(s.SpellLanguage, c.ExpectedLanguage) << c.Name;
+  }
+}
+
+TEST(KelvoSettings, SpellDialogStyleAndLanguageAreNeverWritten) {
+  TTemporaryConfig config;
+  TKelvoSettings settings;
+  settings.SpellDialogStyle = 2;
+  settings.SpellLanguage = 4;
+  WriteKelvoSettings(settings);
+  const TRegIniFile store("Software\\Ostrel");
+  EXPECT_FALSE(store.ValueExists(kSection, "SpellDialogStyle"));
+  EXPECT_FALSE(store.ValueExists(kSection, "SpellLanguage"));
 }
