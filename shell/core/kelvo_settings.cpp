@@ -54,8 +54,9 @@ TKelvoSettings ReadKelvoSettings(const TWindowPlacement& placement, QStringList*
   return s;
 }
 
-void WriteKelvoSettings(const TKelvoSettings& s, const std::function<void()>& midway) {
-  TRegIniFile store(kKey);
+namespace {
+
+void WriteValues(TRegIniFile& store, const TKelvoSettings& s) {
   const auto writeBool = [&](const char* ident, bool value) {
     store.WriteBool(kSection, QString::fromLatin1(ident), value);
   };
@@ -77,7 +78,6 @@ void WriteKelvoSettings(const TKelvoSettings& s, const std::function<void()>& mi
   writeBool("Toolbar", s.Toolbar);
   writeBool("Statusbar", s.Statusbar);
   writeBool("HeaderFooter", s.HeaderFooter);
-  if (midway) midway();
   writeBool("LaunchMinimized", s.LaunchMinimized);
   writeBool("MaximizedOnExit", s.MaximizedOnExit);
   writeInt("Backcolor", s.Backcolor);
@@ -87,4 +87,16 @@ void WriteKelvoSettings(const TKelvoSettings& s, const std::function<void()>& mi
   writeInt("OpenAllFiles", s.OpenAllFiles);
   writeInt("Fontstyle", s.Fontstyle);
   writeString("Dictionary", s.Dictionary);
+}
+
+}  // namespace
+
+void WriteKelvoSettings(const TKelvoSettings& settings) {
+  TRegIniFile store(kKey);
+  WriteKelvoSettings(store, settings);
+}
+
+void WriteKelvoSettings(TRegIniFile& within, const TKelvoSettings& settings) {
+  TRegIniFile store(within, kKey);
+  store.Update([&] { WriteValues(store, settings); });
 }
