@@ -67,8 +67,18 @@ void BM_ReadAndSplitLines(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OpenDamagedStore)->Arg(1)->Arg(3)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAndSplitLines)->Arg(1)->Arg(3)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDamagedStore)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(10)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndSplitLines)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(10)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return RunWithRatios(argc, argv,
