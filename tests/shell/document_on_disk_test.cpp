@@ -55,9 +55,8 @@ TEST_F(DocumentOnDisk, ChangedFileIsAskedAboutAndNoKeepsTheFileAndTheTextModifie
   const struct {
     const char* Name;
     void (*Change)(const QString&);
-  } cases[] = {{"replaced", ReplaceByRename},
-               {"rewritten", RewriteInPlaceSameSize},
-               {"appended", Append}};
+  } cases[] = {
+      {"replaced", ReplaceByRename}, {"rewritten", RewriteInPlaceSameSize}, {"appended", Append}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const QString path = WriteFile(QString("%1.txt").arg(c.Name), "theirs\n");
@@ -70,10 +69,11 @@ TEST_F(DocumentOnDisk, ChangedFileIsAskedAboutAndNoKeepsTheFileAndTheTextModifie
     Boxes.Answer(mrNo);
     Save();
     ASSERT_EQ(Boxes.Boxes().size(), 1u);
-    EXPECT_EQ(Boxes.Boxes()[0].Text, path + " has been changed by another program since Kelvo98 "
-                                            "opened or last saved it.\n\nOverwrite it with the "
-                                            "text in Kelvo98? The other program's changes will "
-                                            "be lost.");
+    EXPECT_EQ(Boxes.Boxes()[0].Text, path +
+                                         " has been changed by another program since Kelvo98 "
+                                         "opened or last saved it.\n\nOverwrite it with the "
+                                         "text in Kelvo98? The other program's changes will "
+                                         "be lost.");
     EXPECT_EQ(Boxes.Boxes()[0].Buttons, mbYes | mbNo);
     EXPECT_EQ(Bytes(path), theirs);
     EXPECT_TRUE(w.Memo().Modified());
