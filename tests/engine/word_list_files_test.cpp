@@ -1,8 +1,8 @@
 // How a user word list is written: through a temporary file that replaces it
 // whole, keeping the list's permissions, and clearing what a killed write left.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

@@ -37,7 +37,8 @@ TEST_F(TwoEditors, ClosingAtOnceKeepOneEditorsSettingsWholeAndBothRecentFiles) {
       ASSERT_TRUE(processes[i].waitForStarted());
     }
     for (QProcess& p : processes) {
-      while (!p.canReadLine()) ASSERT_TRUE(p.waitForReadyRead(60000)) << p.readAllStandardError().toStdString();
+      while (!p.canReadLine())
+        ASSERT_TRUE(p.waitForReadyRead(60000)) << p.readAllStandardError().toStdString();
     }
     ASSERT_TRUE(QFile(go).open(QIODevice::WriteOnly));
     for (QProcess& p : processes) {
