@@ -1,12 +1,13 @@
-# kelvo_add_test(<name> SOURCES <files...> LIBS <targets...> [QT] [X11 | WM])
+# kelvo_add_test(<name> SOURCES <files...> LIBS <targets...> [QT] [X11 | WM] [SCREEN <WxHxD>])
 #
 # One GoogleTest executable. QT tests get the QApplication main of tests/support
 # and run headless; every test gets a private HOME and XDG_CONFIG_HOME so that
 # no test ever reads or writes the user's own settings store.
 # X11 tests run each test on a private Xvfb of its own instead (what a display
-# shows or costs); WM tests also have openbox managing the windows.
+# shows or costs); WM tests also have openbox managing the windows. SCREEN sets
+# the size of that X server's screen (tests/support/with_x_server's default otherwise).
 function(kelvo_add_test name)
-  cmake_parse_arguments(ARG "QT;X11;WM" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;X11;WM" "SCREEN" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE kelvo_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
@@ -32,6 +33,9 @@ function(kelvo_add_test name)
   # the first entry, so the environment is set by a script that ctest runs
   # after the discovered tests have been defined.
   set(environment "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;KELVO_PROGRAM_DIR=${KELVO_PROGRAM_DIR};KELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(ARG_SCREEN)
+    string(APPEND environment ";KELVO_X_SCREEN=${ARG_SCREEN}")
+  endif()
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${script}
     "foreach(test IN LISTS ${name}_TESTS)\n"

@@ -17,6 +17,7 @@
 #include "rich_edit.h"
 #include "screen.h"
 #include "spell_commands.h"
+#include "store_warning.h"
 #include "timed_backup.h"
 #include "tools_and_help.h"
 
@@ -31,11 +32,8 @@ void TMainKelvo98::ReadSettings() {
 
   // A damaged store file: what was ignored is told once; the defaults stand in.
   if (!problems.isEmpty()) {
-    FServices.Boxes->MessageDlg(
-        QStringLiteral("Some settings in %1 could not be read; their defaults are used:\n\n%2\n\n"
-                       "The file is written anew when Kelvo98 closes.")
-            .arg(TRegIniFile::StoreFilePath(), problems.join(QLatin1Char('\n'))),
-        mtWarning, mbOK);
+    FServices.Boxes->MessageDlg(DamagedStoreWarning(TRegIniFile::StoreFilePath(), problems),
+                                mtWarning, mbOK);
   }
 }
 
@@ -140,5 +138,14 @@ TKelvoSettings TMainKelvo98::CurrentSettings() const {
 void TMainKelvo98::WriteSettings() {
   const TKelvoSettings settings = CurrentSettings();
   FMaximizedOnExitFlag = settings.MaximizedOnExit;
-  WriteKelvoSettings(settings, [this] { FServices.Application->ProcessMessages(); });
+  // Pending messages are handled before the store is locked, not while other
+  // editors wait for it.
+  FServices.Application->ProcessMessages();
+  // One update: with another editor closing at the same time, the store ends
+  // with the settings of one of them whole and the recent files of both.
+  TRegIniFile store(MRUFileList->AutoSaveName());
+  store.Update([&] {
+    WriteKelvoSettings(store, settings);
+    MRUFileList->SaveList(store);
+  });
 }

@@ -26,12 +26,12 @@ QStringList NameFilters(const QString& filter) {
   return filters;
 }
 
+}  // namespace
+
 QString WithDefaultExt(const QString& name, const QString& ext) {
   if (name.isEmpty() || ext.isEmpty() || !QFileInfo(name).suffix().isEmpty()) return name;
   return name + QLatin1Char('.') + ext;
 }
-
-}  // namespace
 
 bool TQtFileDialogs::Execute(TOpenDialog& d) {
   QFileDialog dialog(nullptr, d.Title);
@@ -61,7 +61,8 @@ bool TQtFileDialogs::Execute(TSaveDialog& d) {
   if (!d.FileName.isEmpty()) dialog.selectFile(d.FileName);
   for (;;) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    const QString chosen = WithDefaultExt(dialog.selectedFiles().first(), d.DefaultExt);
+    // As confirmed: the caller adds DefaultExt where a native dialog left it off.
+    const QString chosen = dialog.selectedFiles().first();
     const QFileInfo info(chosen);
     // A read-only file is refused: the dialog opens again.
     if (info.exists() && !info.isWritable()) continue;

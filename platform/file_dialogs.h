@@ -18,8 +18,12 @@ struct TSaveDialog {
   QString Filter;
   int FilterIndex = 1;
   QString DefaultExt;
-  QString FileName;
+  QString FileName;  // out: the name the dialog confirmed, perhaps without DefaultExt
 };
+
+// The file a save dialog's answer names: `name` with "." + `ext` appended when
+// its file name has no extension.
+QString WithDefaultExt(const QString& name, const QString& ext);
 
 // Runs the dialogs; tests answer them instead.
 class TFileDialogs {
@@ -27,7 +31,8 @@ class TFileDialogs {
   virtual ~TFileDialogs() = default;
   // Returns false when cancelled. The open dialog accepts existing files only.
   virtual bool Execute(TOpenDialog& dialog) = 0;
-  // Returns false when cancelled. Asks before overwriting; refuses read-only files.
+  // Returns false when cancelled. Asks before overwriting the name it returns;
+  // refuses read-only files.
   virtual bool Execute(TSaveDialog& dialog) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "recent_files_list.h"
 
-#include <QFile>
+#include "file_names.h"
+
 #include <algorithm>
 #include <climits>
 #include <filesystem>
@@ -16,8 +17,8 @@ bool SameFile(const QString& a, const QString& b) {
   if (a == b) return true;
   if (a.compare(b, Qt::CaseInsensitive) != 0) return false;
   std::error_code ec;
-  return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
-                                     QFile::encodeName(b).toStdString(), ec);
+  return std::filesystem::equivalent(EncodeFileName(a).toStdString(),
+                                     EncodeFileName(b).toStdString(), ec);
 }
 
 // The list position a line "F<n>=path" stands for; other names go last.
@@ -26,6 +27,24 @@ int Position(const QString& line) {
   bool ok = false;
   const int n = name.startsWith('F', Qt::CaseInsensitive) ? name.mid(1).toInt(&ok) : 0;
   return ok && n >= 0 ? n : INT_MAX;
+}
+
+bool Listed(const QStringList& list, const QString& path) {
+  return std::any_of(list.cbegin(), list.cend(),
+                     [&](const QString& listed) { return SameFile(listed, path); });
+}
+
+// The paths of the stored "F<n>=path" lines, F0 first whatever order the file
+// lists them in.
+QStringList Paths(QStringList lines) {
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const QString& a, const QString& b) { return Position(a) < Position(b); });
+  QStringList paths;
+  for (const QString& line : lines) {
+    const QString path = line.mid(line.indexOf('=') + 1);
+    if (!path.isEmpty()) paths.append(path);
+  }
+  return paths;
 }
 
 }  // namespace
@@ -47,7 +66,7 @@ QMenu* TMRUMenuItem::Submenu() {
 TMRUFileList::TMRUFileList(QObject* AOwner) : QObject(AOwner) {}
 
 TMRUFileList::~TMRUFileList() {
-  if (!FAutoSave) return;
+  if (!FAutoSave || FFileList == FStoredList) return;
   try {
     SaveList();
   } catch (const TERegistryError& e) {
@@ -184,15 +203,8 @@ void TMRUFileList::ItemClick(QObject* Sender) {
 bool TMRUFileList::LoadList() {
   if (FAutoSaveName.isEmpty() || FAutoSaveKey.isEmpty()) return false;
   const TRegIniFile store(FAutoSaveName);
-  QStringList lines = store.ReadSectionValues(FAutoSaveKey);
-  // F0 is the most recent whatever order the file lists the values in.
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const QString& a, const QString& b) { return Position(a) < Position(b); });
-  FFileList.clear();
-  for (const QString& line : lines) {
-    const QString path = line.mid(line.indexOf('=') + 1);
-    if (!path.isEmpty()) FFileList.append(path);
-  }
+  FFileList = Paths(store.ReadSectionValues(FAutoSaveKey));
+  FStoredList = FFileList;
   RebuildMenu();
   return true;
 }
@@ -200,8 +212,30 @@ bool TMRUFileList::LoadList() {
 bool TMRUFileList::SaveList() {
   if (FAutoSaveName.isEmpty() || FAutoSaveKey.isEmpty()) return false;
   TRegIniFile store(FAutoSaveName);
-  store.EraseSection(FAutoSaveKey);
-  for (int i = 0; i < FFileList.size(); ++i)
-    store.WriteString(FAutoSaveKey, QStringLiteral("F%1").arg(i), FFileList[i]);
+  return SaveList(store);
+}
+
+bool TMRUFileList::SaveList(TRegIniFile& within) {
+  if (FAutoSaveName.isEmpty() || FAutoSaveKey.isEmpty()) return false;
+  TRegIniFile store(within, FAutoSaveName);
+  QStringList merged;
+  store.Update([&] {
+    // Entries that another editor saved since this list was read or written;
+    // the ones this list dropped since then stay dropped.
+    merged = FFileList;
+    for (const QString& path : Paths(store.ReadSectionValues(FAutoSaveKey))) {
+      if (merged.size() >= FMaximum) break;
+      if (!Listed(merged, path) && !Listed(FStoredList, path)) merged.append(path);
+    }
+    store.EraseSection(FAutoSaveKey);
+    for (int i = 0; i < merged.size(); ++i)
+      store.WriteString(FAutoSaveKey, QStringLiteral("F%1").arg(i), merged[i]);
+  });
+  // Within the caller's update this is what its end will write.
+  FStoredList = merged;
+  if (FFileList != merged) {
+    FFileList = merged;
+    RebuildMenu();
+  }
   return true;
 }

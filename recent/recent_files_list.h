@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class TRegIniFile;
+
 // A menu item that TMRUFileList put into a menu, so that it can take it out again.
 class TMRUMenuItem : public QAction {
   Q_OBJECT
@@ -41,9 +43,11 @@ using TMRUClick = std::function<void(QObject* Sender, const QString& AFilename)>
 // that holds it. The menu items are owned by the menus they stand in.
 //
 // The owner sets the properties, then calls Loaded(), which reads the list when
-// AutoSave is on; destruction writes it when AutoSave is on. Store errors
-// (TERegistryError) reach the caller of SaveList; in the destructor, where they
-// cannot be thrown, they are reported with qWarning.
+// AutoSave is on; destruction writes it when AutoSave is on and the list changed
+// since it was last read or written. Saving keeps what another editor saved in
+// the meantime: its new entries follow this list's own, up to Maximum. Store
+// errors (TERegistryError) reach the caller of SaveList; in the destructor,
+// where they cannot be thrown, they are reported with qWarning.
 class TMRUFileList : public QObject {
   Q_OBJECT
  public:
@@ -87,6 +91,8 @@ class TMRUFileList : public QObject {
   // False, doing nothing, when AutoSaveName or AutoSaveKey is empty.
   bool LoadList();
   bool SaveList();
+  // The same, as part of the update of `store` (opened on any key) under way.
+  bool SaveList(TRegIniFile& store);
 
  private:
   // Where the entries go: the menu, and the index of the first of them.
@@ -99,6 +105,7 @@ class TMRUFileList : public QObject {
   QString FSubmenuName = QStringLiteral("Reopen");
   QPointer<QAction> FFileMenu;
   QStringList FFileList;
+  QStringList FStoredList;  // the list as last read from or written to the store
   bool FAutoSave = true;
   QString FAutoSaveName = QStringLiteral("\\Software\\My Application");
   QString FAutoSaveKey = QStringLiteral("MRU Items");

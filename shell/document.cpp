@@ -58,6 +58,8 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
   const auto loadEnded = qScopeGuard([this] { FLoading = false; });
   const TFileStatus info = FileStatus(path);
   const qint64 size = info.Size;
+  // Taken before reading: a change while the file is read is seen at the next save.
+  const TFileStamp stamp = TFileStamp::Of(path);
   if (size > kSplashSize && size <= kMaxDocumentSize && !FWindow.isVisible() && FSplash) {
     FSplash->show();
     FServices.Application->ProcessMessages();
@@ -80,6 +82,8 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
     FMemo.show();
     FServices.Screen->SetCursor(Qt::ArrowCursor);
     if (loaded) {
+      FStampedPath = path;
+      FDiskStamp = stamp;
       FServices.Application->ProcessMessages();
       if (FMemo.isVisible()) FMemo.setFocus();
       return result;
@@ -137,7 +141,24 @@ bool TDocument::SaveDocumentTo(const QString& path) {
     return false;
   }
   FMemo.SetFileFormat(format);
+  FStampedPath = path;
+  FDiskStamp = TFileStamp::Of(path);
   return true;
+}
+
+bool TDocument::SaveToCurrentFile() {
+  // A file deleted meanwhile is simply written anew.
+  const TFileStamp now = TFileStamp::Of(FCurrentFilePath);
+  if (FStampedPath == FCurrentFilePath && FDiskStamp.Exists && now.Exists && now != FDiskStamp) {
+    const int answer = FServices.Boxes->MessageDlg(
+        QStringLiteral("%1 has been changed by another program since Kelvo98 opened or last "
+                       "saved it.\n\nOverwrite it with the text in Kelvo98? The other "
+                       "program's changes will be lost.")
+            .arg(FCurrentFilePath),
+        mtConfirmation, mbYes | mbNo);
+    if (answer != mrYes) return false;
+  }
+  return SaveDocumentTo(FCurrentFilePath);
 }
 
 TDocument::TSaveOutcome TDocument::QuerySaveChanges() {
@@ -157,7 +178,7 @@ TDocument::TSaveOutcome TDocument::QuerySaveChanges() {
         mnuSaveAsClick();
         saved = !FSaveDialog1FileName.trimmed().isEmpty() && !FMemo.Modified();
       } else {
-        saved = SaveDocumentTo(FCurrentFilePath);
+        saved = SaveToCurrentFile();
       }
       if (saved)
         SetMemoModified(false);
@@ -274,7 +295,7 @@ void TDocument::WMDropFiles(const QStringList& paths) {
 }
 
 void TDocument::mnuSaveClick() {
-  if (!SaveDocumentTo(FCurrentFilePath)) return;
+  if (!SaveToCurrentFile()) return;
   // The text is clean as soon as it is written: the wait handles messages, and
   // a key typed in it must leave the text modified, or the close would not ask.
   SetMemoModified(false);
@@ -289,13 +310,23 @@ void TDocument::mnuSaveAsClick() {
   dialog.Filter = kFileFilter;
   dialog.DefaultExt = QStringLiteral("txt");
   if (!FServices.FileDialogs->Execute(dialog)) return;
-  FSaveDialog1FileName = dialog.FileName;
-  if (SaveDocumentTo(dialog.FileName)) Adopt(dialog.FileName);
+  // The dialog may give the name without the extension (the desktop's own
+  // dialogs do); the file then written is one it never asked about.
+  const QString target = WithDefaultExt(dialog.FileName, dialog.DefaultExt);
+  if (target != dialog.FileName && QFileInfo::exists(target)) {
+    const int answer =
+        FServices.Boxes->MessageDlg(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                        .arg(QFileInfo(target).fileName()),
+                                    mtConfirmation, mbYes | mbNo);
+    if (answer != mrYes) return;  // as if the dialog was cancelled
+  }
+  FSaveDialog1FileName = target;
+  if (SaveDocumentTo(target)) Adopt(target);
 }
 
 void TDocument::mnuExitSaveClick() {
   if (!FCurrentFilePath.trimmed().isEmpty()) {
-    if (!SaveDocumentTo(FCurrentFilePath)) return;
+    if (!SaveToCurrentFile()) return;
     SetMemoModified(false);
     FWindow.close();
   } else if (FMemo.Modified()) {

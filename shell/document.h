@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "file_stamp.h"
 #include "services.h"
 
 class QWidget;
@@ -94,6 +95,9 @@ class TDocument : public QObject {
   // false when it was not loaded.
   bool OpenAfterQuery(const QString& path);
   bool OfferWordProcessor(const QString& path);
+  // Writes the text over the document's own file, asking first when another
+  // program changed or replaced that file since the editor read or wrote it.
+  bool SaveToCurrentFile();
   void WaitMilliseconds(int ms);
 
   TServices FServices;
@@ -108,4 +112,7 @@ class TDocument : public QObject {
   QString FOpenDialog1FileName;
   QString FSaveDialog1FileName;
   bool FLoading = false;
+  // The document's file as the editor last read or wrote it.
+  QString FStampedPath;
+  TFileStamp FDiskStamp;
 };

@@ -1,7 +1,10 @@
 #include "timed_backup.h"
 
+#include <QFile>
+
 #include "backup_name.h"
 #include "document.h"
+#include "file_modes.h"
 #include "rich_edit.h"
 #include "text_file.h"
 
@@ -28,10 +31,14 @@ void TTimedBackup::BackupTimerTimer() {
   // A character the document's encoding cannot hold is kept in the copy.
   if (format.Encoding == TTextFormat::teWindows1252 && !FitsWindows1252(text))
     format.Encoding = TTextFormat::teUtf8;
+  FBackupMinuteCounter = 0;
+  // A backup of a private document is as private: skipped when it cannot be.
+  bool created = false;
+  if (!LimitModeToThatOf(FLastBackupFilePath, FDocument.CurrentFilePath(), created)) return;
   try {
     WriteTextFile(FLastBackupFilePath, text, format);
   } catch (const TEFileError&) {
     // Skipped; the next comes an interval later.
+    if (created) QFile::remove(FLastBackupFilePath);
   }
-  FBackupMinuteCounter = 0;
 }

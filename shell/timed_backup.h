@@ -9,8 +9,9 @@ class TRichEdit;
 
 // The timed backup of the open document. Its timer (BackupTimer) ticks once a
 // minute from creation; every Interval() minutes the text of a named document
-// is written beside it (BackupFilePath) in the document's byte form. A backup
-// that cannot be written is skipped without a word.
+// is written beside it (BackupFilePath) in the document's byte form, with no
+// wider permissions than the document's. A backup that cannot be written so is
+// skipped without a word.
 class TTimedBackup : public QObject {
   Q_OBJECT
 

@@ -1,10 +1,14 @@
 #include "reg_ini_file.h"
 
+#include "file_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <functional>
@@ -65,9 +69,15 @@ struct TRegIniFile::TImpl {
   QString Path;
   TRegDocument Doc;
   QStringList Problems;
+  QSet<QString> Noted;    // what Note added to Problems
+  QStringList OwnKeys;    // created when opened; every rewrite keeps them
+  bool Updating = false;  // inside Update: writes change Doc only
+  bool Changed = false;   // Doc holds writes that the file does not have yet
 
   void Note(const QString& text) {
-    if (!Problems.contains(text)) Problems.append(text);
+    if (Noted.contains(text)) return;
+    Noted.insert(text);
+    Problems.append(text);
   }
 
   void NoteNotString(const QString& key, const TRegEntry& e) {
@@ -88,35 +98,9 @@ struct TRegIniFile::TImpl {
     return &e->Data;
   }
 
-  // One write: under the lock, apply `change` to the file as it is now and
-  // replace the file. `ownKey` is the key this instance created when opened.
-  void Change(const QString& ownKey, const std::function<void(TRegDocument&)>& change) {
-    const QString folder = QFileInfo(Path).absolutePath();
-    std::error_code ec;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), ec);
-    if (ec)
-      throw TERegistryError(folder + QStringLiteral(": ") + QString::fromStdString(ec.message()));
-
-    const QString lockPath = Path + QStringLiteral(".lock");
-    QLockFile lock(lockPath);
-    if (!lock.tryLock(kLockWaitMs)) throw TERegistryError(LockFailure(lock, lockPath));
-
-    QByteArray bytes;
-    // Never replace a file that could not be read: its contents would be lost.
-    if (const QString error = ReadStore(Path, bytes); !error.isEmpty())
-      throw TERegistryError(Path + QStringLiteral(": ") + error);
-    TRegDocument doc = TRegDocument::Parse(bytes, nullptr);
-    doc.EnsureKey(ownKey);
-    change(doc);
-
-    const QByteArray out = doc.Serialize();
-    QSaveFile file(Path);
-    // Unbuffered: a buffered QSaveFile takes a short write (file size limit, disk
-    // full) for success at commit() and would install a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, out) ||
-        !file.commit())
-      throw TERegistryError(Path + QStringLiteral(": ") + file.errorString());
-    Doc = std::move(doc);
+  void Write(const std::function<void(TRegDocument&)>& change) {
+    change(Doc);
+    Changed = true;
   }
 };
 
@@ -127,7 +111,59 @@ TRegIniFile::TRegIniFile(const QString& key)
   if (const QString error = ReadStore(FImpl->Path, bytes); !error.isEmpty())
     FImpl->Note(QStringLiteral("%1 could not be read: %2").arg(FImpl->Path, error));
   FImpl->Doc = TRegDocument::Parse(bytes, &FImpl->Problems);
+  FImpl->OwnKeys.append(FKey);
   FImpl->Doc.EnsureKey(FKey);
+}
+
+TRegIniFile::TRegIniFile(const TRegIniFile& store, const QString& key)
+    : FKey(TRegDocument::NormalizePath(key)), FImpl(store.FImpl) {
+  FImpl->OwnKeys.append(FKey);
+  FImpl->Doc.EnsureKey(FKey);
+}
+
+void TRegIniFile::Update(const std::function<void()>& writes) {
+  TImpl& impl = *FImpl;
+  if (impl.Updating) return writes();
+
+  const QString folder = QFileInfo(impl.Path).absolutePath();
+  std::error_code ec;
+  std::filesystem::create_directories(EncodeFileName(folder).toStdString(), ec);
+  if (ec)
+    throw TERegistryError(folder + QStringLiteral(": ") + QString::fromStdString(ec.message()));
+
+  const QString lockPath = impl.Path + QStringLiteral(".lock");
+  QLockFile lock(lockPath);
+  if (!lock.tryLock(kLockWaitMs)) throw TERegistryError(LockFailure(lock, lockPath));
+
+  QByteArray bytes;
+  // Never replace a file that could not be read: its contents would be lost.
+  if (const QString error = ReadStore(impl.Path, bytes); !error.isEmpty())
+    throw TERegistryError(impl.Path + QStringLiteral(": ") + error);
+  TRegDocument fresh = TRegDocument::Parse(bytes, nullptr);
+  for (const QString& key : impl.OwnKeys) fresh.EnsureKey(key);
+
+  impl.Doc = fresh;
+  impl.Updating = true;
+  impl.Changed = false;
+  // Unless the file is replaced, reads go on showing it as it is.
+  auto unwritten = qScopeGuard([&] {
+    impl.Updating = false;
+    impl.Changed = false;
+    impl.Doc = std::move(fresh);
+  });
+  writes();
+  if (!impl.Changed) return;
+
+  const QByteArray out = impl.Doc.Serialize();
+  QSaveFile file(impl.Path);
+  // Unbuffered: a buffered QSaveFile takes a short write (file size limit, disk
+  // full) for success at commit() and would install a truncated file.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, out) ||
+      !file.commit())
+    throw TERegistryError(impl.Path + QStringLiteral(": ") + file.errorString());
+  unwritten.dismiss();
+  impl.Updating = false;
+  impl.Changed = false;
 }
 
 QString TRegIniFile::StoreFilePath() {
@@ -190,12 +226,14 @@ void TRegIniFile::WriteBool(const QString& section, const QString& ident, bool v
 
 void TRegIniFile::WriteString(const QString& section, const QString& ident, const QString& value) {
   const QString key = SectionKey(section);
-  FImpl->Change(FKey, [&](TRegDocument& doc) { doc.EnsureKey(key).SetString(ident, value); });
+  Update([&] {
+    FImpl->Write([&](TRegDocument& doc) { doc.EnsureKey(key).SetString(ident, value); });
+  });
 }
 
 void TRegIniFile::EraseSection(const QString& section) {
   const QString key = SectionKey(section);
-  FImpl->Change(FKey, [&](TRegDocument& doc) { doc.EraseTree(key); });
+  Update([&] { FImpl->Write([&](TRegDocument& doc) { doc.EraseTree(key); }); });
 }
 
 QStringList TRegIniFile::Problems() const { return FImpl->Problems; }

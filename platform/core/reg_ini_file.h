@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -37,10 +38,25 @@ class TERegistryError : public std::runtime_error {
 // that fails throws TERegistryError and leaves the old file as it was; so does
 // a write when the file exists but cannot be read.
 //
-// Copies share one state. Not for use from several threads at once.
+// Several writes can be made one (Update): the file is then locked, read and
+// replaced once, so another editor's writes come wholly before or after them.
+//
+// Copies share one state, and so do the views of other keys made from an
+// instance. Not for use from several threads at once.
 class TRegIniFile {
  public:
   explicit TRegIniFile(const QString& key);
+  // Another key of the same store, sharing its state and any update under way.
+  TRegIniFile(const TRegIniFile& store, const QString& key);
+
+  // Runs `writes` as one write of the file: under the lock the file is read
+  // afresh (reads show it from then on), `writes` reads and writes through this
+  // instance, its copies and views, and the file is replaced once at the end,
+  // when anything was written. When `writes` throws or the file cannot be
+  // replaced nothing is written (TERegistryError, or what `writes` threw), and
+  // reads show the file as it is. Inside an update, Update only runs `writes`.
+  // Nothing else should run while the lock is held: other editors wait for it.
+  void Update(const std::function<void()>& writes);
 
   // Where the store file lives for the current environment.
   static QString StoreFilePath();

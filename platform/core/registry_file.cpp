@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -86,8 +87,14 @@ bool IsBelow(const QString& path, const QString& root) {
           SamePath(path.left(root.size()), root));
 }
 
+// A damaged line as a warning can show it: at most 60 characters, controls and
+// other invisible characters as U+FFFD.
 QString Shorten(const QString& line) {
-  return line.size() > 60 ? line.left(57) + QStringLiteral("...") : line;
+  QString shown = line.size() > 60 ? line.left(57) + QStringLiteral("...") : line;
+  for (QChar& c : shown) {
+    if (!c.isPrint()) c = QChar::ReplacementCharacter;
+  }
+  return shown;
 }
 
 void SetEntry(TRegKey& key, TRegEntry entry) {
@@ -157,8 +164,32 @@ void TRegDocument::EraseTree(const QString& path) {
 
 TRegDocument TRegDocument::Parse(const QByteArray& bytes, QStringList* problems) {
   TRegDocument doc;
+  // Every note but the first two names its line, so none comes twice.
   const auto note = [problems](const QString& text) {
-    if (problems && !problems->contains(text)) problems->append(text);
+    if (problems) problems->append(text);
+  };
+  // Keys and values found by their case-folded names, so that a file of many
+  // keys or values reads in time linear in its size.
+  std::unordered_map<QString, qsizetype> keyIndex;
+  std::vector<std::unordered_map<QString, qsizetype>> valueIndex;
+  const auto openKey = [&](const QString& path) {
+    const QString p = NormalizePath(path);
+    const auto [it, added] = keyIndex.try_emplace(p.toCaseFolded(), doc.FKeys.size());
+    if (added) {
+      doc.FKeys.push_back(TRegKey{p, {}});
+      valueIndex.emplace_back();
+    }
+    return it->second;
+  };
+  const auto setValue = [&](qsizetype key, TRegEntry entry) {
+    std::vector<TRegEntry>& entries = doc.FKeys[key].Entries;
+    const auto [it, added] = valueIndex[key].try_emplace(entry.Name.toCaseFolded(), entries.size());
+    if (added) {
+      entries.push_back(std::move(entry));
+    } else {
+      entry.Name = entries[it->second].Name;  // the letter case first written stays
+      entries[it->second] = std::move(entry);
+    }
   };
   const auto ignored = [&](qsizetype lineNo, const QString& line, const QString& why) {
     note(QStringLiteral("Line %1 ignored (%2): %3").arg(lineNo).arg(why, Shorten(line)));
@@ -206,7 +237,7 @@ TRegDocument TRegDocument::Parse(const QByteArray& bytes, QStringList* problems)
       } else if (!IsBelow(inner, kHive)) {
         ignored(lineNo, line, QStringLiteral("not a key of HKEY_CURRENT_USER"));
       } else {
-        current = &doc.EnsureKey(inner.mid(kHive.size())) - doc.FKeys.data();
+        current = openKey(inner.mid(kHive.size()));
         keyIgnored = false;
       }
       continue;
@@ -253,7 +284,7 @@ TRegDocument TRegDocument::Parse(const QByteArray& bytes, QStringList* problems)
               keyIgnored ? QStringLiteral("its key was ignored")
                          : QStringLiteral("a value before the first key"));
     } else {
-      SetEntry(doc.FKeys[current], std::move(entry));
+      setValue(current, std::move(entry));
     }
   }
   return doc;

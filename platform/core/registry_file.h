@@ -22,7 +22,9 @@
 // regard to letter case, as the registry's do; the case first written is kept.
 //
 // Parsing never fails: what cannot be understood is dropped and described in
-// the problem list, everything else survives a Serialize. Depends on Qt Core only.
+// the problem list, everything else survives a Serialize, keys in the order the
+// file lists them. Parsing takes time linear in the file's size, however many
+// keys, values or damaged lines it holds. Depends on Qt Core only.
 
 struct TRegEntry {
   enum TKind { ekString, ekTyped, ekComment };

@@ -60,8 +60,9 @@ TKelvoSettings ReadKelvoSettings(const TWindowPlacement& placement, QStringList*
   return s;
 }
 
-void WriteKelvoSettings(const TKelvoSettings& s, const std::function<void()>& midway) {
-  TRegIniFile store(kKey);
+namespace {
+
+void WriteValues(TRegIniFile& store, const TKelvoSettings& s) {
   const auto writeBool = [&](const char* ident, bool value) {
     store.WriteBool(kSection, QString::fromLatin1(ident), value);
   };
@@ -83,7 +84,6 @@ void WriteKelvoSettings(const TKelvoSettings& s, const std::function<void()>& mi
   writeBool("Toolbar", s.Toolbar);
   writeBool("Statusbar", s.Statusbar);
   writeBool("HeaderFooter", s.HeaderFooter);
-  if (midway) midway();
   writeBool("LaunchMinimized", s.LaunchMinimized);
   writeBool("MaximizedOnExit", s.MaximizedOnExit);
   writeInt("Backcolor", s.Backcolor);
@@ -93,4 +93,16 @@ void WriteKelvoSettings(const TKelvoSettings& s, const std::function<void()>& mi
   writeInt("OpenAllFiles", s.OpenAllFiles);
   writeInt("Fontstyle", s.Fontstyle);
   writeString("Dictionary", s.Dictionary);
+}
+
+}  // namespace
+
+void WriteKelvoSettings(const TKelvoSettings& settings) {
+  TRegIniFile store(kKey);
+  WriteKelvoSettings(store, settings);
+}
+
+void WriteKelvoSettings(TRegIniFile& within, const TKelvoSettings& settings) {
+  TRegIniFile store(within, kKey);
+  store.Update([&] { WriteValues(store, settings); });
 }

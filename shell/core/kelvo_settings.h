@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class TRegIniFile;
@@ -58,9 +57,10 @@ struct TKelvoSettings {
 // file held that could not be read (TRegIniFile::Problems), in its order.
 TKelvoSettings ReadKelvoSettings(const TWindowPlacement& placement, QStringList* problems);
 
-// Writes the values the editor keeps at close, one store write each, in a fixed
-// order (the hand-set values are left as they are). `midway` runs once the
-// check marks are written, before LaunchMinimized (the close lets pending
-// messages be handled there). Throws TERegistryError on the first write that
-// fails; what was written before stays written.
-void WriteKelvoSettings(const TKelvoSettings& settings, const std::function<void()>& midway = {});
+// Writes the values the editor keeps at close in a fixed order (the hand-set
+// values are left as they are), as one update of the store: a second editor
+// writing at the same time comes wholly before or after. Throws
+// TERegistryError, and then nothing is written.
+void WriteKelvoSettings(const TKelvoSettings& settings);
+// The same, as part of the update of `store` (opened on any key) under way.
+void WriteKelvoSettings(TRegIniFile& store, const TKelvoSettings& settings);

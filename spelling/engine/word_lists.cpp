@@ -52,10 +52,26 @@ std::vector<std::string> ReadWordLines(const std::string& FileName) {
 }
 
 void WriteWordLines(const std::string& FileName, const std::vector<std::string>& Words) {
+  namespace fs = std::filesystem;
   const std::string temporary = FileName + ".~tmp";
+  std::error_code ec;
+  // Left by an editor killed before its rename: ours, stale, and in the way
+  // (it may be read-only, or a link that would be written through).
+  fs::remove(temporary, ec);
+  const fs::file_status old = fs::status(FileName, ec);
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) throw TEFCreateError("Cannot create file " + FileName + ": " + std::strerror(errno));
+    // The new list is readable by no one who could not read the old one; a
+    // new list follows the umask. Set while the file is still empty.
+    if (fs::exists(old)) {
+      fs::permissions(temporary, old.permissions() & fs::perms::all, fs::perm_options::replace, ec);
+      if (ec) {
+        out.close();
+        std::remove(temporary.c_str());
+        throw TEFCreateError("Cannot create file " + FileName + ": " + ec.message());
+      }
+    }
     for (const std::string& word : Words) out << word << "\r\n";
     out.flush();
     if (!out) {
@@ -63,8 +79,7 @@ void WriteWordLines(const std::string& FileName, const std::vector<std::string>&
       throw TEFCreateError("Cannot write file " + FileName);
     }
   }
-  std::error_code ec;
-  std::filesystem::rename(temporary, FileName, ec);
+  fs::rename(temporary, FileName, ec);
   if (ec) {
     std::remove(temporary.c_str());
     throw TEFCreateError("Cannot create file " + FileName + ": " + ec.message());

@@ -13,8 +13,10 @@
 std::vector<std::string> ReadWordLines(const std::string& FileName);
 
 // Creates or replaces FileName with each word followed by CR LF. The new text
-// goes to a temporary file beside it that replaces the old one only when it is
-// complete. Throws TEFCreateError.
+// goes to a temporary file beside it (FileName + ".~tmp", first cleared where a
+// killed write left it) that replaces the old one only when it is complete. A
+// replaced list keeps its permissions; a new one follows the umask. Throws
+// TEFCreateError.
 void WriteWordLines(const std::string& FileName, const std::vector<std::string>& Words);
 
 // Case-insensitive order of OEM words: ASCII letters and the accented letters of

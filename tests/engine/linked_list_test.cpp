@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,9 @@ TEST(LinkedList, RemoveUnlinksWithoutReleasingAndDeleteReleases) {
   list.Append(new TTracked(released, 2));
   list.Remove(&outsider);  // not a member: nothing changes
   EXPECT_EQ(list.Count, 2);
-  list.Remove(list.Tail);  // the tail moves back to its predecessor
+  // A removed node is the caller's again: this one is released at the end.
+  const std::unique_ptr<TLinkedListNode> removed(list.Tail);
+  list.Remove(removed.get());  // the tail moves back to its predecessor
   EXPECT_EQ(list.Tail, only);
   EXPECT_EQ(list.Count, 1);
   EXPECT_TRUE(released.empty());

@@ -160,6 +160,37 @@ TEST_F(RegIniFile, WriteKeepsWhatAnotherInstanceWroteMeanwhile) {
   EXPECT_EQ(after.ReadInteger(kSection, "Width", 0), 200);
 }
 
+TEST_F(RegIniFile, AnUpdateWritesItsValuesAtOnceOrNotAtAll) {
+  TRegIniFile store(kOstrel);
+  store.WriteString(kSection, "Kept", "old");
+  TRegIniFile other(kOstrel);
+  other.WriteString(kSection, "Theirs", "1");  // after `store` was opened
+  TRegIniFile recent(store, "Software\\Ostrel\\Kelvo98");
+
+  EXPECT_THROW(store.Update([&] {
+    store.WriteString(kSection, "Kept", "new");
+    recent.WriteString("MRUFiles", "F0", "/a");
+    throw TERegistryError("stopped");
+  }),
+               TERegistryError);
+  EXPECT_EQ(store.ReadString(kSection, "Kept", ""), "old");
+  EXPECT_FALSE(ReadStore().contains("MRUFiles"));
+
+  const QByteArray before = ReadStore();
+  store.Update([&] {
+    // The file as it is now, with what another instance wrote meanwhile.
+    EXPECT_EQ(store.ReadString(kSection, "Theirs", ""), "1");
+    store.WriteString(kSection, "Kept", "new");
+    EXPECT_EQ(ReadStore(), before);  // nothing written yet
+    recent.WriteString("MRUFiles", "F0", "/a");
+  });
+  const TRegIniFile after(kOstrel);
+  EXPECT_EQ(after.ReadString(kSection, "Kept", ""), "new");
+  EXPECT_EQ(after.ReadString("Kelvo98\\MRUFiles", "F0", ""), "/a");
+  EXPECT_EQ(after.ReadString(kSection, "Theirs", ""), "1");
+  EXPECT_FALSE(QFile::exists(StorePath() + ".lock"));
+}
+
 TEST_F(RegIniFile, DamagedFileKeepsWhatIsReadableAndTheNextWriteRewritesItWhole) {
   WriteStore(kHeader + "\"Orphan\"=\"1\"\n"  // value before any key
              + kKey +

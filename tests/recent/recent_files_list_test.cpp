@@ -245,6 +245,31 @@ TEST_F(MRUFileList, DestructionWritesTheListInPlaceOfTheOldOne) {
   EXPECT_EQ(store.ReadString("Kelvo98", "Height", ""), "512");
 }
 
+TEST_F(MRUFileList, SavingKeepsWhatAnotherEditorSavedButNotWhatThisListDropped) {
+  const auto storeList = [](const QStringList& paths) {
+    TRegIniFile store("Software\\Ostrel");
+    store.Update([&] {
+      store.EraseSection(kMRUKey);
+      for (int i = 0; i < paths.size(); ++i)
+        store.WriteString(kMRUKey, QString("F%1").arg(i), paths[i]);
+    });
+  };
+  storeList({"/a", "/b"});
+  auto list = MainWindowList();
+  storeList({"/c", "/a", "/b"});   // another editor closed meanwhile
+  Entry(FFileMenu, 2)->trigger();  // "/b" leaves this list
+  list->AddFile("/d");
+  ASSERT_TRUE(list->SaveList());
+  const QStringList merged = {"F0=/d", "F1=/a", "F2=/c"};
+  EXPECT_EQ(TRegIniFile("Software\\Ostrel").ReadSectionValues(kMRUKey), merged);
+  EXPECT_EQ(list->Files(), QStringList({"/d", "/a", "/c"}));
+
+  // Unchanged since it was saved: destruction leaves the store to the later editor.
+  storeList({"/x"});
+  list.reset();
+  EXPECT_EQ(TRegIniFile("Software\\Ostrel").ReadSectionValues(kMRUKey), QStringList{"F0=/x"});
+}
+
 TEST_F(MRUFileList, NothingIsWrittenWithoutAutoSaveOrANameForTheKey) {
   auto list = MainWindowList();
   list->AddFile("/a.txt");

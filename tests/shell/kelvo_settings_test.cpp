@@ -70,9 +70,7 @@ TEST(KelvoSettings, WrittenValuesReadBackAndHandSetValuesStayAsTheyWere) {
   written.Fontname = "DejaVu Sans Mono";
   written.Dictionary = "GERMAN.DCT";
   written.BackupInterval = 1;  // hand-set values are never written
-  int midwayCalls = 0;
-  WriteKelvoSettings(written, [&] { ++midwayCalls; });
-  EXPECT_EQ(midwayCalls, 1);
+  WriteKelvoSettings(written);
 
   const TKelvoSettings read = ReadKelvoSettings(Defaults(), nullptr);
   EXPECT_EQ(read.Placement->Height, 400);

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <memory>
 
@@ -142,6 +145,58 @@ TEST_F(TimedBackup, CharacterWindows1252CannotHoldIsKeptInAUtf8Backup) {
             "caf\xc3\xa9");
   EXPECT_EQ(Bytes("old.txt"), "caf\xe9");
   EXPECT_TRUE(Boxes.Boxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+mode_t ModeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Sets the process's umask for its lifetime.
+class TUmask {
+ public:
+  explicit TUmask(mode_t mask) : FOld(::umask(mask)) {}
+  ~TUmask() { ::umask(FOld); }
+  TUmask(const TUmask&) = delete;
+  TUmask& operator=(const TUmask&) = delete;
+
+ private:
+  mode_t FOld;
+};
+
+TEST_F(TimedBackup, BackupIsNoMoreReadableThanItsDocument) {
+  const struct {
+    const char* Name;
+    mode_t Document, Umask, OldBackup, Backup;  // OldBackup 0: none before
+  } cases[] = {
+      {"private", 0600, 022, 0, 0600},
+      {"private-group-umask", 0600, 002, 0, 0600},
+      {"group-readable", 0640, 002, 0, 0640},
+      {"umask-narrower", 0644, 077, 0, 0600},
+      {"old-backup-too-open", 0600, 022, 0644, 0600},
+      {"old-backup-narrower-stays", 0644, 022, 0600, 0600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TUmask umask(c.Umask);
+    const QString name = QString("%1.txt").arg(c.Name);
+    const QString backup = TempPath(QString("%1.~bk").arg(c.Name));
+    if (c.OldBackup) {
+      WriteFile(QFileInfo(backup).fileName(), "old backup");
+      ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), c.OldBackup), 0);
+    }
+    TMainKelvo98& w = StartOn(name, 1);
+    ASSERT_EQ(::chmod(QFile::encodeName(Document).constData(), c.Document), 0);
+    Tick();
+    EXPECT_EQ(w.Backup().LastBackupFilePath(), backup);
+    EXPECT_EQ(Bytes(QFileInfo(backup).fileName()), "text");
+    EXPECT_EQ(ModeOf(backup), c.Backup) << std::oct << ModeOf(backup);
+    Window.reset();
+  }
 }
 
 }  // namespace
