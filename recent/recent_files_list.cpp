@@ -1,12 +1,11 @@
 #include "recent_files_list.h"
 
-#include "file_names.h"
-
 #include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <system_error>
 
+#include "file_names.h"
 #include "reg_ini_file.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "file_modes.h"
 
-#include "file_names.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "file_names.h"
 
 bool LimitModeToThatOf(const QString& target, const QString& reference, bool& created) {
   created = false;

@@ -1,9 +1,8 @@
 #include "file_stamp.h"
 
-#include "file_names.h"
-
 #include <sys/stat.h>
 
+#include "file_names.h"
 
 TFileStamp TFileStamp::Of(const QString& path) {
   TFileStamp stamp;

@@ -1,7 +1,5 @@
 #include "reg_ini_file.h"
 
-#include "file_names.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +12,7 @@
 #include <functional>
 #include <system_error>
 
+#include "file_names.h"
 #include "registry_file.h"
 
 namespace {
