@@ -17,6 +17,8 @@ namespace {
 
 const QString kTabBlanks = QStringLiteral("     ");
 
+// A round trip to the display server when another program owns the
+// clipboard: asked when the clipboard changes, not on every key.
 bool ClipboardHoldsText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   return data && data->hasText();
@@ -30,7 +32,14 @@ bool WithoutShiftCtrlAlt(const QKeyEvent* event) {
 
 TEditCommands::TEditCommands(const TServices& services, TRichEdit& memo,
                              const TEditControls& controls, QObject* parent)
-    : QObject(parent), FServices(services), FMemo(memo), FControls(controls) {}
+    : QObject(parent),
+      FServices(services),
+      FMemo(memo),
+      FControls(controls),
+      FClipboardHoldsText(ClipboardHoldsText()) {
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          [this] { FClipboardHoldsText = ClipboardHoldsText(); });
+}
 
 void TEditCommands::UpdateSpeedButtons() {
   const bool hasText = FMemo.GetTextLen() > 0;
@@ -39,7 +48,7 @@ void TEditCommands::UpdateSpeedButtons() {
   FControls.SpeedButtonCut->setEnabled(hasSelection);
   FControls.SpeedButtonUndo->setEnabled(FMemo.CanUndo());
   FControls.SpeedButtonCopy->setEnabled(hasSelection);
-  FControls.SpeedButtonPaste->setEnabled(ClipboardHoldsText());
+  FControls.SpeedButtonPaste->setEnabled(FClipboardHoldsText);
   FControls.SpeedButtonPrint->setEnabled(hasText);
   FControls.SpeedButtonSpell->setEnabled(hasText);
 }
@@ -124,7 +133,9 @@ void TEditCommands::mnuWordWrapClick(bool wrap) {
 
 void TEditCommands::EnableEditItems(const TEditControls::TEditItems& items) {
   const bool hasSelection = FMemo.SelLength() > 0;
-  const bool hasText = ClipboardHoldsText();
+  // A menu asks afresh, so that it is right even if a change went unreported.
+  FClipboardHoldsText = ClipboardHoldsText();
+  const bool hasText = FClipboardHoldsText;
   items.Cut->setEnabled(hasSelection);
   items.Undo->setEnabled(FMemo.CanUndo());
   items.Copy->setEnabled(hasSelection);

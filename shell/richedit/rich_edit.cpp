@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -263,6 +264,7 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return Refuse();
   }
+  const QScopedValueRollback<bool> pressing(FKeyPressing, true);
   QPlainTextEdit::keyPressEvent(event);
 }
 

@@ -1,10 +1,11 @@
+#include "match_replacer.h"
+
 #include <gtest/gtest.h>
 
 #include <QTextCursor>
 #include <QTextDocument>
 #include <random>
 
-#include "match_replacer.h"
 #include "rich_edit.h"
 
 namespace {
