@@ -118,14 +118,19 @@ void TEditCommands::mnuInsertTimeClick() {
 }
 
 void TEditCommands::mnuWordWrapClick(bool wrap) {
-  // The control is hidden once for both the re-wrap and the re-indent, and
-  // shown once at the end.
+  // The caret goes to the start first, so that the text is laid out anew at
+  // the top; the wrap and the indent change while the control paints nothing,
+  // and it paints once at the end. Neither changes the text: the undo history
+  // stays.
   FServices.Screen->SetCursor(Qt::WaitCursor);
   const bool modified = FMemo.Modified();
-  FMemo.hide();
+  FMemo.setUpdatesEnabled(false);
+  if (FMemo.SelStart() != 0 || FMemo.SelLength() != 0) FMemo.SetSelStart(0);
+  const double indent = wrap ? WrappedIndent : UnwrappedIndent;
+  FMemo.SetParagraphFirstIndent(indent);
+  FMemo.SetParagraphLeftIndent(indent);
   FMemo.SetWordWrap(wrap);
-  SetTextIndent(wrap ? WrappedIndent : UnwrappedIndent, false);
-  FMemo.show();
+  FMemo.setUpdatesEnabled(true);
   FMemo.SetModified(modified);
   FServices.Screen->SetCursor(Qt::ArrowCursor);
   FMemo.setFocus();

@@ -196,8 +196,9 @@ void TRichEdit::SetParagraphLeftIndent(double points) {
 
 void TRichEdit::ApplyIndent() {
   const int pixels = qRound(FLeftIndent * logicalDpiX() / 72.0);
-  setViewportMargins(pixels, 0, 0, 0);
   setAutoFillBackground(true);
+  // A new margin resizes the viewport, which lays the text out again.
+  if (viewportMargins().left() != pixels) setViewportMargins(pixels, 0, 0, 0);
 }
 
 void TRichEdit::ApplySelectionPalette() {

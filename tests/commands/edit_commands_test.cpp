@@ -264,7 +264,7 @@ TEST_F(EditingCommands, PasteFollowsTheClipboardsChangeSignal) {
   EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
 }
 
-TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndEmptiesUndo) {
+TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndTheUndoHistory) {
   for (const bool changed : {true, false}) {
     SCOPED_TRACE(changed ? "changed" : "unchanged");
     const QString path = WriteFile("doc.txt", "some words\nmore words");
@@ -278,7 +278,8 @@ TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndEmptiesUndo) {
     EXPECT_TRUE(w.Memo().WordWrap());
     EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 0);
     EXPECT_EQ(w.Memo().Modified(), changed);
-    EXPECT_FALSE(w.Memo().CanUndo());
+    // The text is not changed, so what there was to undo stays.
+    EXPECT_EQ(w.Memo().CanUndo(), changed);
     EXPECT_EQ(w.Memo().SelStart(), 0);
     // The scroll bars stay as the start-up chose them.
     EXPECT_EQ(w.Memo().ScrollBars(), TRichEdit::ssBoth);
@@ -290,6 +291,10 @@ TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndEmptiesUndo) {
     EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 6);
     EXPECT_EQ(w.Memo().Modified(), changed);
     EXPECT_EQ(Screen.Cursor(), Qt::ArrowCursor);
+    if (changed) {
+      Item(w, "mnuUndo")->trigger();
+      EXPECT_EQ(w.Memo().GetTextBuf(), "some words\nmore words");
+    }
     Window.reset();
   }
 }
