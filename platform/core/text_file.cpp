@@ -5,7 +5,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "code_pages.h"
 
@@ -24,17 +26,29 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
   Fail("Cannot write", path, reason);
 }
 
-// True, with the text in `text`, when `bytes` are UTF-8 that encodes back to
-// exactly the same bytes, so that an unedited save changes nothing.
-bool DecodeUtf8Exactly(const QByteArray& bytes, QString& text) {
+// True, with the text in `text`, when `bytes` are well-formed UTF-8 (Qt's
+// decoder flags overlong forms, encoded surrogates, values past U+10FFFF and
+// cut-off sequences), which then encode back to exactly the same bytes. Gives
+// up at the first 64 KiB chunk that holds a malformed sequence.
+bool DecodeUtf8Exactly(QByteArrayView bytes, QString& text) {
   // ConvertInitialBom: a byte order mark left after the one already taken off is
-  // a character of the text, not something to drop.
+  // a character of the text, not something to drop. Chunks end after an ASCII
+  // byte, so that no sequence is cut and each can be decoded on its own.
   QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
                                                      QStringConverter::Flag::Stateless);
-  text = decoder.decode(bytes);
-  if (decoder.hasError()) return false;
-  QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  return QByteArray(encoder.encode(text)) == bytes;
+  constexpr qsizetype kChunk = 64 * 1024;
+  text.resize(decoder.requiredSpace(bytes.size()));
+  QChar* const begin = text.data();
+  QChar* out = begin;
+  for (qsizetype done = 0; done < bytes.size();) {
+    qsizetype end = std::min(done + kChunk, bytes.size());
+    while (end < bytes.size() && (static_cast<std::uint8_t>(bytes[end - 1]) & 0x80)) ++end;
+    out = decoder.appendToBuffer(out, bytes.sliced(done, end - done));
+    if (decoder.hasError()) return false;
+    done = end;
+  }
+  text.truncate(out - begin);
+  return true;
 }
 
 QString DecodeWindows1252(const QByteArray& bytes) {
@@ -50,31 +64,42 @@ QString DecodeWindows1252(const QByteArray& bytes) {
   return text;
 }
 
-// Turns the file's line breaks into "\n" and names their style in `lineBreak`,
-// choosing the style that converts back to exactly the same text: "\r\n" when
-// every "\n" follows a "\r" (a lone "\r" then stays a character of the text),
-// "\r" when there is no "\n" at all, and otherwise "\n" with every "\r" kept as
-// a character. A file of one style is thus read in that style, and a file of
-// mixed styles is saved back unchanged instead of being silently unified.
-QString NormaliseLineBreaks(QString text, QString& lineBreak) {
+// Turns the file's line breaks into "\n", in place in the bytes from `from` on,
+// and names their style in `lineBreak`, choosing the style that converts back
+// to exactly the same text: "\r\n" when every "\n" follows a "\r" (a lone "\r"
+// then stays a character of the text), "\r" when there is no "\n" at all, and
+// otherwise "\n" with every "\r" kept as a character. A file of one style is
+// thus read in that style, and a file of mixed styles is saved back unchanged
+// instead of being silently unified. The bytes of "\r" and "\n" are the same in
+// UTF-8 and Windows-1252 and never part of another character's bytes, so this
+// may come before the decoding.
+void NormaliseLineBreaks(QByteArray& bytes, qsizetype from, QString& lineBreak) {
   lineBreak = QStringLiteral("\n");
-  if (!text.contains(u'\n')) {
-    if (text.contains(u'\r')) lineBreak = QStringLiteral("\r");
-    return text.replace(u'\r', u'\n');
+  char* const begin = bytes.data() + from;
+  char* const end = bytes.data() + bytes.size();
+  const auto next = [end](char* p) { return static_cast<char*>(std::memchr(p, '\n', end - p)); };
+  char* const firstLf = next(begin);
+  if (!firstLf) {
+    if (std::memchr(begin, '\r', end - begin)) {
+      lineBreak = QStringLiteral("\r");
+      std::replace(begin, end, '\r', '\n');
+    }
+    return;
   }
-  const QStringView view(text);
-  for (qsizetype i = 0; i < view.size(); ++i)
-    if (view[i] == u'\n' && (i == 0 || view[i - 1] != u'\r')) return text;
+  for (char* lf = firstLf; lf; lf = next(lf + 1))
+    if (lf == begin || lf[-1] != '\r') return;
   lineBreak = QStringLiteral("\r\n");
-  // In place: each "\n" overwrites the "\r" copied just before it.
-  QChar* const begin = text.data();
-  QChar* out = begin;
-  for (const QChar* in = begin; in != begin + text.size(); ++in) {
-    if (*in == u'\n') --out;
-    *out++ = *in;
+  // Each "\r\n" becomes "\n": the stretches between them move down.
+  char* out = firstLf - 1;
+  for (char* lf = firstLf; lf;) {
+    char* const following = next(lf + 1);
+    char* const stop = following ? following - 1 : end;  // the next "\r", or the end
+    const qsizetype length = stop - lf;                  // "\n" and what follows it
+    std::memmove(out, lf, length);
+    out += length;
+    lf = following;
   }
-  text.truncate(out - begin);
-  return text;
+  bytes.truncate(out - bytes.data());
 }
 
 // The Windows-1252 byte of `ch`, or -1; ASCII without the table look-up.
@@ -111,14 +136,17 @@ QString ReadTextFile(const QString& path, TTextFormat& format) {
   if (file.error() != QFileDevice::NoError) ReadFailed(path, file.errorString());
 
   TTextFormat found;
+  const bool bom = bytes.startsWith(kUtf8Bom);
+  const qsizetype textStart = bom ? kUtf8Bom.size() : 0;
+  NormaliseLineBreaks(bytes, textStart, found.LineBreak);
   QString text;
-  if (bytes.startsWith(kUtf8Bom) && DecodeUtf8Exactly(bytes.mid(kUtf8Bom.size()), text)) {
-    found.Bom = true;
-  } else if (!DecodeUtf8Exactly(bytes, text)) {
+  if (DecodeUtf8Exactly(QByteArrayView(bytes).sliced(textStart), text)) {
+    found.Bom = bom;
+  } else {
+    // A byte order mark before bytes that are no UTF-8 is text too.
     found.Encoding = TTextFormat::teWindows1252;
     text = DecodeWindows1252(bytes);
   }
-  text = NormaliseLineBreaks(std::move(text), found.LineBreak);
   format = found;
   return text;
 }
