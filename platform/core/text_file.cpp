@@ -26,29 +26,50 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
   Fail("Cannot write", path, reason);
 }
 
-// True, with the text in `text`, when `bytes` are well-formed UTF-8 (Qt's
-// decoder flags overlong forms, encoded surrogates, values past U+10FFFF and
-// cut-off sequences), which then encode back to exactly the same bytes. Gives
-// up at the first 64 KiB chunk that holds a malformed sequence.
-bool DecodeUtf8Exactly(QByteArrayView bytes, QString& text) {
+// The UTF-8 is judged in chunks of 64 KiB that end after an ASCII byte, so
+// that no sequence is cut and each can be decoded on its own.
+constexpr qsizetype kChunk = 64 * 1024;
+
+qsizetype ChunkEnd(QByteArrayView bytes, qsizetype from) {
+  qsizetype end = std::min(from + kChunk, bytes.size());
+  while (end < bytes.size() && (static_cast<std::uint8_t>(bytes[end - 1]) & 0x80)) ++end;
+  return end;
+}
+
+// True, with the text in `text`, when `bytes` are well-formed UTF-8 as Qt's
+// strict decoder judges them (it flags overlong forms, encoded surrogates,
+// values past U+10FFFF and cut-off sequences); false at the first chunk that
+// holds a malformed sequence.
+bool DecodeUtf8Strictly(QByteArrayView bytes, QString& text) {
   // ConvertInitialBom: a byte order mark left after the one already taken off is
-  // a character of the text, not something to drop. Chunks end after an ASCII
-  // byte, so that no sequence is cut and each can be decoded on its own.
+  // a character of the text, not something to drop.
   QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
                                                      QStringConverter::Flag::Stateless);
-  constexpr qsizetype kChunk = 64 * 1024;
   text.resize(decoder.requiredSpace(bytes.size()));
   QChar* const begin = text.data();
   QChar* out = begin;
   for (qsizetype done = 0; done < bytes.size();) {
-    qsizetype end = std::min(done + kChunk, bytes.size());
-    while (end < bytes.size() && (static_cast<std::uint8_t>(bytes[end - 1]) & 0x80)) ++end;
+    const qsizetype end = ChunkEnd(bytes, done);
     out = decoder.appendToBuffer(out, bytes.sliced(done, end - done));
     if (decoder.hasError()) return false;
     done = end;
   }
   text.truncate(out - begin);
   return true;
+}
+
+// True, with the text in `text`, when `bytes` are well-formed UTF-8, which then
+// encode back to exactly the same bytes. QString::fromUtf8 is faster than the
+// strict decoder and turns each malformed sequence into U+FFFD, so a text
+// without U+FFFD is known to be well-formed; the strict decoder judges the
+// rest. It judges the first chunk before anything else: a file in another
+// encoding usually shows it there. QString::fromUtf8 drops a leading byte
+// order mark, which is a character here: such a text is read strictly.
+bool DecodeUtf8Exactly(QByteArrayView bytes, QString& text) {
+  if (bytes.startsWith(kUtf8Bom)) return DecodeUtf8Strictly(bytes, text);
+  if (!DecodeUtf8Strictly(bytes.first(ChunkEnd(bytes, 0)), text)) return false;
+  text = QString::fromUtf8(bytes);
+  return !text.contains(QChar::ReplacementCharacter) || DecodeUtf8Strictly(bytes, text);
 }
 
 QString DecodeWindows1252(const QByteArray& bytes) {
