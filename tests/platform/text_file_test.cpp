@@ -76,6 +76,12 @@ const TRoundTrip kRoundTrips[] = {
      TTextFormat::teWindows1252, false, "\n"},
     {"bom-then-invalid-is-cp1252", "\xEF\xBB\xBF\xFF", u"\u00EF\u00BB\u00BF\u00FF"_qs,
      TTextFormat::teWindows1252, false, "\n"},
+    {"replacement-character-is-utf8",
+     "a\xEF\xBF\xBD"
+     "b",
+     u"a\uFFFDb"_qs, TTextFormat::teUtf8, false, "\n"},
+    {"replacement-character-then-malformed", "\xEF\xBF\xBD\xFF", u"\u00EF\u00BF\u00BD\u00FF"_qs,
+     TTextFormat::teWindows1252, false, "\n"},
     {"noncharacter-is-utf8", "\xEF\xBF\xBF", u"\uFFFF"_qs, TTextFormat::teUtf8, false, "\n"},
     {"highest-code-point-is-utf8", "\xF4\x8F\xBF\xBF", QString::fromUcs4(U"\U0010FFFF", 1),
      TTextFormat::teUtf8, false, "\n"},
