@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "application.h"
@@ -125,7 +126,13 @@ void TEditCommands::mnuWordWrapClick(bool wrap) {
   FServices.Screen->SetCursor(Qt::WaitCursor);
   const bool modified = FMemo.Modified();
   FMemo.setUpdatesEnabled(false);
-  if (FMemo.SelStart() != 0 || FMemo.SelLength() != 0) FMemo.SetSelStart(0);
+  if (FMemo.SelStart() != 0 || FMemo.SelLength() != 0) {
+    // Scrolled to the top first, the caret is shown there without laying out
+    // the lines around its old place.
+    FMemo.verticalScrollBar()->setValue(0);
+    FMemo.horizontalScrollBar()->setValue(0);
+    FMemo.SetSelStart(0);
+  }
   const double indent = wrap ? WrappedIndent : UnwrappedIndent;
   FMemo.SetParagraphFirstIndent(indent);
   FMemo.SetParagraphLeftIndent(indent);
