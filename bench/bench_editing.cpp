@@ -96,8 +96,9 @@ struct TBareEditor {
 };
 
 // Every key goes through the whole road a real key takes, and the window
-// handles its pending events (painting included) after each.
-void TypeThousandKeys(QWidget& target) {
+// handles its pending events (painting included) after each. Never inlined:
+// callgrind counts it alone with --toggle-collect='*TypeThousandKeys*'.
+Q_NEVER_INLINE void TypeThousandKeys(QWidget& target) {
   for (int i = 0; i < kTyped; ++i) {
     PressKey(target, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::processEvents();
@@ -127,26 +128,31 @@ void BM_TypingInABareEdit(benchmark::State& state) {
   }
 }
 
-// Word wrap on, then off, each painted once.
+// Word wrap on, then off, each painted once. Never inlined, so that callgrind
+// can count it alone (--toggle-collect='*WrapOnAndOff*', bench/README.md).
+Q_NEVER_INLINE void WrapOnAndOff(QAction& wordWrap) {
+  wordWrap.trigger();
+  QApplication::processEvents();
+  wordWrap.trigger();
+  QApplication::processEvents();
+}
+
+Q_NEVER_INLINE void BareWrapOnAndOff(QPlainTextEdit& edit) {
+  edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  QApplication::processEvents();
+  edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+  QApplication::processEvents();
+}
+
 void BM_WordWrapInTheEditor(benchmark::State& state) {
   TEditor editor(Text(state.range(0)));
   QAction* wordWrap = editor.Window.findChild<QAction*>(QStringLiteral("mnuWordWrap"));
-  for (auto _ : state) {
-    wordWrap->trigger();
-    QApplication::processEvents();
-    wordWrap->trigger();
-    QApplication::processEvents();
-  }
+  for (auto _ : state) WrapOnAndOff(*wordWrap);
 }
 
 void BM_WordWrapInABareEdit(benchmark::State& state) {
   TBareEditor bare(Text(state.range(0)));
-  for (auto _ : state) {
-    bare.Edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QApplication::processEvents();
-    bare.Edit.setLineWrapMode(QPlainTextEdit::NoWrap);
-    QApplication::processEvents();
-  }
+  for (auto _ : state) BareWrapOnAndOff(bare.Edit);
 }
 
 // Prose documents of 10,000, 100,000 and 1,000,000 characters, UTF-8 with LF.
