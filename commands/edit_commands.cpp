@@ -120,12 +120,11 @@ void TEditCommands::mnuInsertTimeClick() {
 
 void TEditCommands::mnuWordWrapClick(bool wrap) {
   // The caret goes to the start first, so that the text is laid out anew at
-  // the top; the wrap and the indent change while the control paints nothing,
-  // and it paints once at the end. Neither changes the text: the undo history
-  // stays.
+  // the top; then the indent and the wrap change. Nothing is painted until
+  // the event loop runs, so the control is painted once, at the end, without
+  // being hidden. Neither changes the text: the undo history stays.
   FServices.Screen->SetCursor(Qt::WaitCursor);
   const bool modified = FMemo.Modified();
-  FMemo.setUpdatesEnabled(false);
   if (FMemo.SelStart() != 0 || FMemo.SelLength() != 0) {
     // Scrolled to the top first, the caret is shown there without laying out
     // the lines around its old place.
@@ -137,7 +136,6 @@ void TEditCommands::mnuWordWrapClick(bool wrap) {
   FMemo.SetParagraphFirstIndent(indent);
   FMemo.SetParagraphLeftIndent(indent);
   FMemo.SetWordWrap(wrap);
-  FMemo.setUpdatesEnabled(true);
   FMemo.SetModified(modified);
   FServices.Screen->SetCursor(Qt::ArrowCursor);
   FMemo.setFocus();

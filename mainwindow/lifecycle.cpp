@@ -137,7 +137,7 @@ void TMainKelvo98::FormResize() {
 void TMainKelvo98::MemoChange() {
   FStatusPanels->ShowCharacterCount();
   // A key typed into the control updates the toolbar once, on its release.
-  if (!MainMemo->KeyPressing()) FEditCommands->UpdateSpeedButtons();
+  if (!MainMemo->HandlingKey()) FEditCommands->UpdateSpeedButtons();
   // A scroll bar that comes or goes changes the client height.
   const int clientHeight = MainMemo->viewport()->height();
   if (clientHeight != FLastMemoClientHeight && MainMemo->isVisible()) {
