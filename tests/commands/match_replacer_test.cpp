@@ -93,8 +93,8 @@ TEST(MatchReplacer, AgreesWithOneMatchAfterAnotherOnRandomTexts) {
   for (int round = 0; round < 2000; ++round) {
     QString text;
     for (int i = pick(24); i > 0; --i) text += alphabet.at(pick(alphabet.size()));
-    const QString find = finds.at(pick(finds.size()));
-    const QString replace = replaces.at(pick(replaces.size()));
+    const QString& find = finds.at(pick(finds.size()));
+    const QString& replace = replaces.at(pick(replaces.size()));
     const TSearchTypes options = pick(4);
     const int from = pick(text.size() + 1);
     ASSERT_EQ(ReplacedInOnePass(text, find, replace, options, from),
