@@ -14,7 +14,18 @@ TMatchReplacer::TMatchReplacer(QTextDocument& document, const QString& findText,
   FCursor.beginEditBlock();
 }
 
-TMatchReplacer::~TMatchReplacer() { FCursor.endEditBlock(); }
+TMatchReplacer::~TMatchReplacer() {
+  // Qt merges a key typed right after an edit block into the block's last
+  // insertion, and one Undo would then take the key and the whole block back.
+  // A last step of another kind keeps them apart: the text put in last is
+  // given its own format again.
+  if (FEnd > FLastStart) {
+    FCursor.setPosition(FLastStart);
+    FCursor.setPosition(FEnd, QTextCursor::KeepAnchor);
+    FCursor.setCharFormat(FCursor.charFormat());
+  }
+  FCursor.endEditBlock();
+}
 
 bool TMatchReplacer::Replace(int start) {
   const int length = FDocument.characterCount() - 1;
@@ -22,6 +33,7 @@ bool TMatchReplacer::Replace(int start) {
   FCursor.setPosition(start);
   FCursor.setPosition(start + FFindText.size(), QTextCursor::KeepAnchor);
   FCursor.insertText(FReplaceText);
+  FLastStart = start;
   FEnd = FCursor.position();
   ++FReplaced;
   return true;

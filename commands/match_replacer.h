@@ -45,5 +45,6 @@ class TMatchReplacer {
   TSearchTypes FOptions;
   int FMaxLength;
   int FReplaced = 0;
+  int FLastStart = -1;  // where the text put in last begins
   int FEnd = -1;
 };

@@ -180,6 +180,18 @@ TEST_F(FindReplace, ReplaceAllIsUndoneInOneStep) {
   }
 }
 
+TEST_F(FindReplace, AKeyTypedAfterReplaceAllIsUndoneOnItsOwn) {
+  for (const QString& replace : {"dog", ""}) {
+    TMainKelvo98& w = StartWith("cat cat");
+    ReplaceAll("cat", replace);
+    TypeText(w.Memo(), "!");  // at the caret, right after the text put in last
+    Item(w, "mnuUndo")->trigger();
+    EXPECT_EQ(w.Memo().GetTextBuf(), replace + " " + replace);
+    Item(w, "mnuUndo")->trigger();
+    EXPECT_EQ(w.Memo().GetTextBuf(), "cat cat");
+  }
+}
+
 TEST_F(FindReplace, ReplaceAllWithoutAMatchLeavesTheDocumentUnchanged) {
   TMainKelvo98& w = StartWith("The cat");
   w.Memo().SetSelection(0, 3);  // "The" is not exactly the search text
