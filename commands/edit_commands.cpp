@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "application.h"
@@ -17,6 +18,8 @@ namespace {
 
 const QString kTabBlanks = QStringLiteral("     ");
 
+// A round trip to the display server when another program owns the
+// clipboard: asked when the clipboard changes, not on every key.
 bool ClipboardHoldsText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   return data && data->hasText();
@@ -30,7 +33,14 @@ bool WithoutShiftCtrlAlt(const QKeyEvent* event) {
 
 TEditCommands::TEditCommands(const TServices& services, TRichEdit& memo,
                              const TEditControls& controls, QObject* parent)
-    : QObject(parent), FServices(services), FMemo(memo), FControls(controls) {}
+    : QObject(parent),
+      FServices(services),
+      FMemo(memo),
+      FControls(controls),
+      FClipboardHoldsText(ClipboardHoldsText()) {
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          [this] { FClipboardHoldsText = ClipboardHoldsText(); });
+}
 
 void TEditCommands::UpdateSpeedButtons() {
   const bool hasText = FMemo.GetTextLen() > 0;
@@ -39,7 +49,7 @@ void TEditCommands::UpdateSpeedButtons() {
   FControls.SpeedButtonCut->setEnabled(hasSelection);
   FControls.SpeedButtonUndo->setEnabled(FMemo.CanUndo());
   FControls.SpeedButtonCopy->setEnabled(hasSelection);
-  FControls.SpeedButtonPaste->setEnabled(ClipboardHoldsText());
+  FControls.SpeedButtonPaste->setEnabled(FClipboardHoldsText);
   FControls.SpeedButtonPrint->setEnabled(hasText);
   FControls.SpeedButtonSpell->setEnabled(hasText);
 }
@@ -109,14 +119,23 @@ void TEditCommands::mnuInsertTimeClick() {
 }
 
 void TEditCommands::mnuWordWrapClick(bool wrap) {
-  // The control is hidden once for both the re-wrap and the re-indent, and
-  // shown once at the end.
+  // The caret goes to the start first, so that the text is laid out anew at
+  // the top; then the indent and the wrap change. Nothing is painted until
+  // the event loop runs, so the control is painted once, at the end, without
+  // being hidden. Neither changes the text: the undo history stays.
   FServices.Screen->SetCursor(Qt::WaitCursor);
   const bool modified = FMemo.Modified();
-  FMemo.hide();
+  if (FMemo.SelStart() != 0 || FMemo.SelLength() != 0) {
+    // Scrolled to the top first, the caret is shown there without laying out
+    // the lines around its old place.
+    FMemo.verticalScrollBar()->setValue(0);
+    FMemo.horizontalScrollBar()->setValue(0);
+    FMemo.SetSelStart(0);
+  }
+  const double indent = wrap ? WrappedIndent : UnwrappedIndent;
+  FMemo.SetParagraphFirstIndent(indent);
+  FMemo.SetParagraphLeftIndent(indent);
   FMemo.SetWordWrap(wrap);
-  SetTextIndent(wrap ? WrappedIndent : UnwrappedIndent, false);
-  FMemo.show();
   FMemo.SetModified(modified);
   FServices.Screen->SetCursor(Qt::ArrowCursor);
   FMemo.setFocus();
@@ -124,7 +143,9 @@ void TEditCommands::mnuWordWrapClick(bool wrap) {
 
 void TEditCommands::EnableEditItems(const TEditControls::TEditItems& items) {
   const bool hasSelection = FMemo.SelLength() > 0;
-  const bool hasText = ClipboardHoldsText();
+  // A menu asks afresh, so that it is right even if a change went unreported.
+  FClipboardHoldsText = ClipboardHoldsText();
+  const bool hasText = FClipboardHoldsText;
   items.Cut->setEnabled(hasSelection);
   items.Undo->setEnabled(FMemo.CanUndo());
   items.Copy->setEnabled(hasSelection);

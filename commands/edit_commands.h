@@ -39,8 +39,8 @@ class TEditCommands : public QObject {
   TEditCommands(const TServices& services, TRichEdit& memo, const TEditControls& controls,
                 QObject* parent = nullptr);
 
-  // The toolbar's enabled states; constant time, so it may run on every key
-  // and mouse move.
+  // The toolbar's enabled states; constant time and no round trip to the
+  // display server, so it may run on every key and mouse move.
   void UpdateSpeedButtons();
   // Gives the whole text the paragraph indent `points`: the undo history is
   // emptied and the caret goes to the start. The control is hidden meanwhile
@@ -85,4 +85,6 @@ class TEditCommands : public QObject {
   TServices FServices;
   TRichEdit& FMemo;
   TEditControls FControls;
+  // Whether the clipboard holds text, kept from its change signal.
+  bool FClipboardHoldsText;
 };

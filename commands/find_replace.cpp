@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "find_dialogs.h"
+#include "match_replacer.h"
 #include "messages.h"
 #include "rich_edit.h"
 #include "screen.h"
@@ -55,41 +56,81 @@ void TFindReplace::SearchMemo(const QString& text, unsigned options, TSearchStat
   const int found = FMemo.FindText(text, state.Position, FMemo.GetTextLen(), SearchTypes(options));
   FServices.Screen->SetCursor(Qt::ArrowCursor);
 
-  if (found < 0) {
-    FMemo.setUpdatesEnabled(true);  // the text shows behind the message
-    FServices.Application->Beep();
-    FMemo.SetSelLength(0);
-    FServices.Application->ProcessMessages();
-    FServices.Boxes->MessageDlg(QStringLiteral("End of text search, resetting at top."),
-                                mtInformation, mbOK);
-    FServices.Application->ProcessMessages();
-    state.Position = 0;
-    state.LastText.clear();
-    return;
-  }
+  if (found < 0) return EndOfSearch(state);
   FMemo.SetSelection(found, text.size());
   state.Position = found + text.size();
   state.LastText = text;
 }
 
+void TFindReplace::EndOfSearch(TSearchState& state) {
+  FMemo.setUpdatesEnabled(true);  // the text shows behind the message
+  FServices.Application->Beep();
+  FMemo.SetSelLength(0);
+  FServices.Application->ProcessMessages();
+  FServices.Boxes->MessageDlg(QStringLiteral("End of text search, resetting at top."),
+                              mtInformation, mbOK);
+  FServices.Application->ProcessMessages();
+  state.Position = 0;
+  state.LastText.clear();
+}
+
 void TFindReplace::ReplaceDialog1Replace() {
   const QString findText = FReplaceDialog1->FindText();
   const QString replaceText = FReplaceDialog1->ReplaceText();
-  const bool replaceAll = FReplaceDialog1->Options() & frReplaceAll;
-  // The text area is painted once the replacing is done, not at every match
-  // of a Replace All.
+  if (FReplaceDialog1->Options() & frReplaceAll)
+    return ReplaceAll(findText, replaceText, SearchTypes(FReplaceDialog1->Options()));
+  // Exactly the search text, letter case included, whatever the match-case option.
+  if (FMemo.SelText() != findText) ReplaceDialog1Find();
+  if (FMemo.SelLength() == 0) return;
+  const int start = FMemo.SelStart();
+  FMemo.SetSelText(replaceText);
+  // Refused for want of room: the match stays selected.
+  if (FMemo.SelLength() == 0) FReplaceState.Position = start + replaceText.size();
+}
+
+// Replace, then find the next match and replace it, until the search reaches
+// the end: done in one pass inside one edit block, so that the text is laid
+// out and reported changed once, the caret does not move per match and one
+// Undo takes the whole Replace All back.
+void TFindReplace::ReplaceAll(const QString& findText, const QString& replaceText,
+                              unsigned searchTypes) {
+  TSearchState& state = FReplaceState;
+  // An empty search text matches nothing; with nothing selected it equals the
+  // selection, and there is nothing to do.
+  if (findText.isEmpty()) {
+    if (FMemo.SelLength() != 0) EndOfSearch(state);
+    return;
+  }
   FMemo.setUpdatesEnabled(false);
-  const auto paintAgain = qScopeGuard([this] { FMemo.setUpdatesEnabled(true); });
-  do {
-    // Exactly the search text, letter case included, whatever the match-case option.
-    if (FMemo.SelText() != findText) ReplaceDialog1Find();
-    if (FMemo.SelLength() == 0) return;
-    const int start = FMemo.SelStart();
-    FMemo.SetSelText(replaceText);
-    // The control refuses a replacement that would take the text past its
-    // maximum length and keeps the match selected; going on would replace
-    // the same match for ever.
-    if (FMemo.SelLength() != 0) return;
-    FReplaceState.Position = start + replaceText.size();
-  } while (replaceAll);
+  FServices.Screen->SetCursor(Qt::WaitCursor);
+  const auto restore = qScopeGuard([this] {
+    FServices.Screen->SetCursor(Qt::ArrowCursor);
+    FMemo.setUpdatesEnabled(true);
+  });
+
+  int refused = -1;
+  int end = -1;
+  {
+    TMatchReplacer replacer(*FMemo.document(), findText, replaceText, searchTypes,
+                            TRichEdit::MaxLength);
+    // A selection that is exactly the search text is replaced first, wherever it is.
+    if (FMemo.SelText() == findText) {
+      if (!replacer.Replace(FMemo.SelStart())) return FMemo.SetSelText(replaceText);  // beeps
+      state.Position = replacer.End();
+    }
+    if (findText != state.LastText) state.Position = 0;
+    refused = replacer.ReplaceFrom(state.Position);
+    end = replacer.End();
+  }  // the edit block ends here
+
+  if (refused >= 0) {
+    // The match that does not fit is found and refused as a single Replace would be.
+    state.Position = refused + findText.size();
+    state.LastText = findText;
+    FMemo.SetSelection(refused, findText.size());
+    return FMemo.SetSelText(replaceText);  // beeps
+  }
+  if (end >= 0) FMemo.SetSelStart(end);
+  FServices.Screen->SetCursor(Qt::ArrowCursor);
+  EndOfSearch(state);
 }

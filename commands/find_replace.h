@@ -41,6 +41,11 @@ class TFindReplace : public QObject {
 
   // One forward search from state.Position; `options` are the dialog's.
   void SearchMemo(const QString& text, unsigned options, TSearchState& state);
+  // The search reached the end: beep, no selection, the message, and the
+  // next search of `state` begins at the top.
+  void EndOfSearch(TSearchState& state);
+  // `searchTypes`: the control's TSearchTypes.
+  void ReplaceAll(const QString& findText, const QString& replaceText, unsigned searchTypes);
 
   TServices FServices;
   TRichEdit& FMemo;

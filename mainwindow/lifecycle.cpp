@@ -147,7 +147,8 @@ void TMainKelvo98::FormResize() {
 
 void TMainKelvo98::MemoChange() {
   FStatusPanels->ShowCharacterCount();
-  FEditCommands->UpdateSpeedButtons();
+  // A key typed into the control updates the toolbar once, on its release.
+  if (!MainMemo->HandlingKey()) FEditCommands->UpdateSpeedButtons();
   // A scroll bar that comes or goes changes the client height.
   const int clientHeight = MainMemo->viewport()->height();
   if (clientHeight != FLastMemoClientHeight && MainMemo->isVisible()) {

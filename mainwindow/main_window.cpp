@@ -97,6 +97,9 @@ void TMainKelvo98::CreateControls() {
     StatusPanel[i]->setMinimumWidth(widths[i]);
     StatusPanel[i]->setFrameShape(QFrame::StyledPanel);
     StatusPanel[i]->setFrameShadow(QFrame::Sunken);
+    // A panel of fixed size takes a new text without laying the bar out again,
+    // as the character count does on every key.
+    StatusPanel[i]->setFixedHeight(StatusPanel[i]->sizeHint().height());
     // The last panel takes the rest of the bar.
     StatusBar1->addWidget(StatusPanel[i], i == 2 ? 1 : 0);
   }

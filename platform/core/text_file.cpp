@@ -5,7 +5,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "code_pages.h"
 #include "file_names.h"
@@ -25,17 +27,50 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
   Fail("Cannot write", path, reason);
 }
 
-// True, with the text in `text`, when `bytes` are UTF-8 that encodes back to
-// exactly the same bytes, so that an unedited save changes nothing.
-bool DecodeUtf8Exactly(const QByteArray& bytes, QString& text) {
+// The UTF-8 is judged in chunks of 64 KiB that end after an ASCII byte, so
+// that no sequence is cut and each can be decoded on its own.
+constexpr qsizetype kChunk = 64 * 1024;
+
+qsizetype ChunkEnd(QByteArrayView bytes, qsizetype from) {
+  qsizetype end = std::min(from + kChunk, bytes.size());
+  while (end < bytes.size() && (static_cast<std::uint8_t>(bytes[end - 1]) & 0x80)) ++end;
+  return end;
+}
+
+// True, with the text in `text`, when `bytes` are well-formed UTF-8 as Qt's
+// strict decoder judges them (it flags overlong forms, encoded surrogates,
+// values past U+10FFFF and cut-off sequences); false at the first chunk that
+// holds a malformed sequence.
+bool DecodeUtf8Strictly(QByteArrayView bytes, QString& text) {
   // ConvertInitialBom: a byte order mark left after the one already taken off is
   // a character of the text, not something to drop.
   QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
                                                      QStringConverter::Flag::Stateless);
-  text = decoder.decode(bytes);
-  if (decoder.hasError()) return false;
-  QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  return QByteArray(encoder.encode(text)) == bytes;
+  text.resize(decoder.requiredSpace(bytes.size()));
+  QChar* const begin = text.data();
+  QChar* out = begin;
+  for (qsizetype done = 0; done < bytes.size();) {
+    const qsizetype end = ChunkEnd(bytes, done);
+    out = decoder.appendToBuffer(out, bytes.sliced(done, end - done));
+    if (decoder.hasError()) return false;
+    done = end;
+  }
+  text.truncate(out - begin);
+  return true;
+}
+
+// True, with the text in `text`, when `bytes` are well-formed UTF-8, which then
+// encode back to exactly the same bytes. QString::fromUtf8 is faster than the
+// strict decoder and turns each malformed sequence into U+FFFD, so a text
+// without U+FFFD is known to be well-formed; the strict decoder judges the
+// rest. It judges the first chunk before anything else: a file in another
+// encoding usually shows it there. QString::fromUtf8 drops a leading byte
+// order mark, which is a character here: such a text is read strictly.
+bool DecodeUtf8Exactly(QByteArrayView bytes, QString& text) {
+  if (bytes.startsWith(kUtf8Bom)) return DecodeUtf8Strictly(bytes, text);
+  if (!DecodeUtf8Strictly(bytes.first(ChunkEnd(bytes, 0)), text)) return false;
+  text = QString::fromUtf8(bytes);
+  return !text.contains(QChar::ReplacementCharacter) || DecodeUtf8Strictly(bytes, text);
 }
 
 QString DecodeWindows1252(const QByteArray& bytes) {
@@ -51,31 +86,42 @@ QString DecodeWindows1252(const QByteArray& bytes) {
   return text;
 }
 
-// Turns the file's line breaks into "\n" and names their style in `lineBreak`,
-// choosing the style that converts back to exactly the same text: "\r\n" when
-// every "\n" follows a "\r" (a lone "\r" then stays a character of the text),
-// "\r" when there is no "\n" at all, and otherwise "\n" with every "\r" kept as
-// a character. A file of one style is thus read in that style, and a file of
-// mixed styles is saved back unchanged instead of being silently unified.
-QString NormaliseLineBreaks(QString text, QString& lineBreak) {
+// Turns the file's line breaks into "\n", in place in the bytes from `from` on,
+// and names their style in `lineBreak`, choosing the style that converts back
+// to exactly the same text: "\r\n" when every "\n" follows a "\r" (a lone "\r"
+// then stays a character of the text), "\r" when there is no "\n" at all, and
+// otherwise "\n" with every "\r" kept as a character. A file of one style is
+// thus read in that style, and a file of mixed styles is saved back unchanged
+// instead of being silently unified. The bytes of "\r" and "\n" are the same in
+// UTF-8 and Windows-1252 and never part of another character's bytes, so this
+// may come before the decoding.
+void NormaliseLineBreaks(QByteArray& bytes, qsizetype from, QString& lineBreak) {
   lineBreak = QStringLiteral("\n");
-  if (!text.contains(u'\n')) {
-    if (text.contains(u'\r')) lineBreak = QStringLiteral("\r");
-    return text.replace(u'\r', u'\n');
+  char* const begin = bytes.data() + from;
+  char* const end = bytes.data() + bytes.size();
+  const auto next = [end](char* p) { return static_cast<char*>(std::memchr(p, '\n', end - p)); };
+  char* const firstLf = next(begin);
+  if (!firstLf) {
+    if (std::memchr(begin, '\r', end - begin)) {
+      lineBreak = QStringLiteral("\r");
+      std::replace(begin, end, '\r', '\n');
+    }
+    return;
   }
-  const QStringView view(text);
-  for (qsizetype i = 0; i < view.size(); ++i)
-    if (view[i] == u'\n' && (i == 0 || view[i - 1] != u'\r')) return text;
+  for (char* lf = firstLf; lf; lf = next(lf + 1))
+    if (lf == begin || lf[-1] != '\r') return;
   lineBreak = QStringLiteral("\r\n");
-  // In place: each "\n" overwrites the "\r" copied just before it.
-  QChar* const begin = text.data();
-  QChar* out = begin;
-  for (const QChar* in = begin; in != begin + text.size(); ++in) {
-    if (*in == u'\n') --out;
-    *out++ = *in;
+  // Each "\r\n" becomes "\n": the stretches between them move down.
+  char* out = firstLf - 1;
+  for (char* lf = firstLf; lf;) {
+    char* const following = next(lf + 1);
+    char* const stop = following ? following - 1 : end;  // the next "\r", or the end
+    const qsizetype length = stop - lf;                  // "\n" and what follows it
+    std::memmove(out, lf, length);
+    out += length;
+    lf = following;
   }
-  text.truncate(out - begin);
-  return text;
+  bytes.truncate(out - bytes.data());
 }
 
 // The Windows-1252 byte of `ch`, or -1; ASCII without the table look-up.
@@ -113,14 +159,17 @@ QString ReadTextFile(const QString& path, TTextFormat& format) {
   if (file.error() != QFileDevice::NoError) ReadFailed(path, file.errorString());
 
   TTextFormat found;
+  const bool bom = bytes.startsWith(kUtf8Bom);
+  const qsizetype textStart = bom ? kUtf8Bom.size() : 0;
+  NormaliseLineBreaks(bytes, textStart, found.LineBreak);
   QString text;
-  if (bytes.startsWith(kUtf8Bom) && DecodeUtf8Exactly(bytes.mid(kUtf8Bom.size()), text)) {
-    found.Bom = true;
-  } else if (!DecodeUtf8Exactly(bytes, text)) {
+  if (DecodeUtf8Exactly(QByteArrayView(bytes).sliced(textStart), text)) {
+    found.Bom = bom;
+  } else {
+    // A byte order mark before bytes that are no UTF-8 is text too.
     found.Encoding = TTextFormat::teWindows1252;
     text = DecodeWindows1252(bytes);
   }
-  text = NormaliseLineBreaks(std::move(text), found.LineBreak);
   format = found;
   return text;
 }

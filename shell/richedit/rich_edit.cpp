@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -195,8 +196,9 @@ void TRichEdit::SetParagraphLeftIndent(double points) {
 
 void TRichEdit::ApplyIndent() {
   const int pixels = qRound(FLeftIndent * logicalDpiX() / 72.0);
-  setViewportMargins(pixels, 0, 0, 0);
   setAutoFillBackground(true);
+  // A new margin resizes the viewport, which lays the text out again.
+  if (viewportMargins().left() != pixels) setViewportMargins(pixels, 0, 0, 0);
 }
 
 void TRichEdit::ApplySelectionPalette() {
@@ -263,10 +265,12 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return Refuse();
   }
+  const QScopedValueRollback<bool> handling(FHandlingKey, true);
   QPlainTextEdit::keyPressEvent(event);
 }
 
 void TRichEdit::keyReleaseEvent(QKeyEvent* event) {
+  const QScopedValueRollback<bool> handling(FHandlingKey, true);
   QPlainTextEdit::keyReleaseEvent(event);
   emit KeyUp(event);
 }

@@ -114,6 +114,11 @@ class TRichEdit : public QPlainTextEdit {
   int LineIndex(int line) const;    // position of a line's first character
   int FirstVisibleLine() const;
 
+  // True while the control handles a key press or release, KeyDown and KeyUp
+  // included: the text changes made meanwhile are reported before the key's
+  // release is.
+  bool HandlingKey() const { return FHandlingKey; }
+
   // Called when typed or pasted text is refused for want of room.
   std::function<void()> OnBeep;
 
@@ -145,4 +150,5 @@ class TRichEdit : public QPlainTextEdit {
   TScrollStyle FScrollBars = ssBoth;
   double FFirstIndent = 0;
   double FLeftIndent = 0;
+  bool FHandlingKey = false;
 };

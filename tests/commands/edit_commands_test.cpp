@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "date_time_text.h"
@@ -226,7 +227,44 @@ TEST_F(EditingCommands, KeyReleaseAndMouseMovesRefreshTheToolbar) {
   EXPECT_EQ(Panel(w, 1)->text(), "4 Characters");
 }
 
-TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndEmptiesUndo) {
+TEST_F(EditingCommands, AKeyUpdatesTheToolbarOnceOnItsRelease) {
+  TMainKelvo98& w = StartWith("");
+  ASSERT_FALSE(Button(w, "SpeedButtonFind")->isEnabled());
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(&w.Memo(), &press);
+  EXPECT_EQ(Text(), "a");
+  EXPECT_FALSE(Button(w, "SpeedButtonFind")->isEnabled()) << "updated before the release";
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(&w.Memo(), &release);
+  EXPECT_TRUE(Button(w, "SpeedButtonFind")->isEnabled());
+  // A change that no key makes updates the toolbar at once.
+  Item(w, "mnuSelectAll")->trigger();
+  Item(w, "mnuDelete")->trigger();
+  EXPECT_FALSE(Button(w, "SpeedButtonFind")->isEnabled());
+  Button(w, "SpeedButtonDate")->click();
+  EXPECT_TRUE(Button(w, "SpeedButtonFind")->isEnabled());
+}
+
+TEST_F(EditingCommands, PasteFollowsTheClipboardsChangeSignal) {
+  TMainKelvo98& w = StartWith("abc");
+  ASSERT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
+  {
+    // A change the clipboard does not report is not seen by the keys...
+    const QSignalBlocker unreported(QApplication::clipboard());
+    QApplication::clipboard()->setText("t");
+  }
+  Press(Qt::Key_Right);
+  EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
+  // ...but a menu asks the clipboard itself.
+  emit Menu(w, "mnuEdit")->aboutToShow();
+  EXPECT_TRUE(Item(w, "mnuPaste")->isEnabled());
+  EXPECT_TRUE(Button(w, "SpeedButtonPaste")->isEnabled());
+  QApplication::clipboard()->clear();
+  Press(Qt::Key_Left);
+  EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
+}
+
+TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndTheUndoHistory) {
   for (const bool changed : {true, false}) {
     SCOPED_TRACE(changed ? "changed" : "unchanged");
     const QString path = WriteFile("doc.txt", "some words\nmore words");
@@ -240,7 +278,8 @@ TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndEmptiesUndo) {
     EXPECT_TRUE(w.Memo().WordWrap());
     EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 0);
     EXPECT_EQ(w.Memo().Modified(), changed);
-    EXPECT_FALSE(w.Memo().CanUndo());
+    // The text is not changed, so what there was to undo stays.
+    EXPECT_EQ(w.Memo().CanUndo(), changed);
     EXPECT_EQ(w.Memo().SelStart(), 0);
     // The scroll bars stay as the start-up chose them.
     EXPECT_EQ(w.Memo().ScrollBars(), TRichEdit::ssBoth);
@@ -252,6 +291,10 @@ TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndEmptiesUndo) {
     EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 6);
     EXPECT_EQ(w.Memo().Modified(), changed);
     EXPECT_EQ(Screen.Cursor(), Qt::ArrowCursor);
+    if (changed) {
+      Item(w, "mnuUndo")->trigger();
+      EXPECT_EQ(w.Memo().GetTextBuf(), "some words\nmore words");
+    }
     Window.reset();
   }
 }

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "find_dialogs.h"
+#include "key_presses.h"
 #include "main_window_fixture.h"
 #include "rich_edit.h"
 
@@ -145,12 +146,103 @@ TEST_F(FindReplace, ReplaceAllStartsAtTheRememberedPosition) {
   EXPECT_EQ(w.Memo().GetTextBuf(), "x1 x2 y3");
 }
 
+TEST_F(FindReplace, ReplaceAllIsUndoneInOneStep) {
+  const struct {
+    const char* Name;
+    TFindOptions Options;
+    QString Result;
+  } cases[] = {
+      {"plain", 0, "dog dogalog dog\ndog"},
+      {"match-case", frMatchCase, "dog dogalog Cat\ndog"},
+      {"whole-word-and-match-case", frWholeWord | frMatchCase, "dog catalog Cat\ndog"},
+  };
+  const QString text = "cat catalog Cat\ncat";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TMainKelvo98& w = StartWith(text);
+    TypeText(w.Memo(), "!");  // an edit of the user's own before the Replace All
+    w.Memo().SetSelStart(0);
+    Boxes.Clear();
+    ReplaceAll("cat", "dog", c.Options);
+    EXPECT_EQ(w.Memo().GetTextBuf(), "!" + c.Result);
+    EXPECT_EQ(Boxes.Texts(), QStringList{kEndOfText});
+    EXPECT_TRUE(w.Memo().Modified());
+    // The caret stands after the last text put in, nothing selected.
+    EXPECT_EQ(w.Memo().SelStart(), w.Memo().GetTextLen());
+    EXPECT_EQ(w.Memo().SelLength(), 0);
+    EXPECT_EQ(Panel(w, 1)->text(), QString::number(w.Memo().GetTextLen()) + " Characters");
+    EXPECT_TRUE(Button(w, "SpeedButtonUndo")->isEnabled());
+
+    Item(w, "mnuUndo")->trigger();
+    EXPECT_EQ(w.Memo().GetTextBuf(), "!" + text);
+    Item(w, "mnuUndo")->trigger();
+    EXPECT_EQ(w.Memo().GetTextBuf(), text);
+  }
+}
+
+TEST_F(FindReplace, AKeyTypedAfterReplaceAllIsUndoneOnItsOwn) {
+  for (const QString& replace : {QStringLiteral("dog"), QString()}) {
+    TMainKelvo98& w = StartWith("cat cat");
+    ReplaceAll("cat", replace);
+    TypeText(w.Memo(), "!");  // at the caret, right after the text put in last
+    Item(w, "mnuUndo")->trigger();
+    EXPECT_EQ(w.Memo().GetTextBuf(), replace + " " + replace);
+    Item(w, "mnuUndo")->trigger();
+    EXPECT_EQ(w.Memo().GetTextBuf(), "cat cat");
+  }
+}
+
+TEST_F(FindReplace, ReplaceAllWithoutAMatchLeavesTheDocumentUnchanged) {
+  TMainKelvo98& w = StartWith("The cat");
+  w.Memo().SetSelection(0, 3);  // "The" is not exactly the search text
+  ReplaceAll("dog", "cow");
+  EXPECT_EQ(w.Memo().GetTextBuf(), "The cat");
+  EXPECT_FALSE(w.Memo().Modified());
+  EXPECT_FALSE(w.Memo().CanUndo());
+  EXPECT_EQ(w.Memo().SelStart(), 0);
+  EXPECT_EQ(w.Memo().SelLength(), 0);
+  EXPECT_EQ(Boxes.Texts(), QStringList{kEndOfText});
+}
+
+TEST_F(FindReplace, ReplaceAllReplacesAnExactSelectionFirstThenSearchesFromTheTop) {
+  TMainKelvo98& w = StartWith("a b a");
+  w.Memo().SetSelection(4, 1);  // selected by hand: the search starts anew at the top
+  ReplaceAll("a", "baa");
+  // The text put in at the top holds the search text too: it is searched on after it.
+  EXPECT_EQ(w.Memo().GetTextBuf(), "baa b bbaabaa");
+}
+
 TEST_F(FindReplace, ReplaceAllStopsWhenTheTextWouldGrowPastItsMaximum) {
-  TMainKelvo98& w = StartWith(QString("a\n").repeated(TRichEdit::MaxLength / 2));
-  ReplaceAll("a", "bb");  // the first replacement does not fit: no endless loop
-  EXPECT_EQ(w.Memo().GetTextLen(), TRichEdit::MaxLength);
-  EXPECT_TRUE(w.Memo().GetTextBuf().startsWith("a\na\n"));
-  EXPECT_GE(Application.Beeps, 1);
+  // The first replacement does not fit: the text is untouched, the match is
+  // selected and the control beeps; there is no endless loop and no end message.
+  const QString full = QString("a\n").repeated(TRichEdit::MaxLength / 2);
+  TMainKelvo98& w = StartWith(full);
+  ReplaceAll("a", "bb");
+  EXPECT_EQ(w.Memo().GetTextBuf(), full);
+  EXPECT_FALSE(w.Memo().Modified());
+  EXPECT_EQ(w.Memo().SelStart(), 0);
+  EXPECT_EQ(w.Memo().SelLength(), 1);
+  EXPECT_EQ(Application.Beeps, 1);
+  EXPECT_TRUE(Boxes.Texts().isEmpty());
+
+  // Two characters short of the maximum: two replacements fit, the third
+  // match is selected and refused, and one Undo takes the two back.
+  const QString almost = "a a a" + QString("z").repeated(TRichEdit::MaxLength - 7);
+  TMainKelvo98& v = StartWith(almost);
+  Application.Beeps = 0;
+  ReplaceAll("a", "bb");
+  EXPECT_EQ(v.Memo().GetTextLen(), TRichEdit::MaxLength);
+  EXPECT_TRUE(v.Memo().GetTextBuf().startsWith("bb bb az"));
+  EXPECT_EQ(v.Memo().SelStart(), 6);
+  EXPECT_EQ(v.Memo().SelLength(), 1);
+  EXPECT_EQ(Application.Beeps, 1);
+  EXPECT_TRUE(Boxes.Texts().isEmpty());
+  // Pressed again, it stops at the same match.
+  ReplaceAll("a", "bb");
+  EXPECT_EQ(v.Memo().SelStart(), 6);
+  EXPECT_EQ(Application.Beeps, 2);
+  Item(v, "mnuUndo")->trigger();
+  EXPECT_EQ(v.Memo().GetTextBuf(), almost);
 }
 
 }  // namespace

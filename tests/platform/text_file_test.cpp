@@ -76,6 +76,22 @@ const TRoundTrip kRoundTrips[] = {
      TTextFormat::teWindows1252, false, "\n"},
     {"bom-then-invalid-is-cp1252", "\xEF\xBB\xBF\xFF", u"\u00EF\u00BB\u00BF\u00FF"_qs,
      TTextFormat::teWindows1252, false, "\n"},
+    {"replacement-character-is-utf8",
+     "a\xEF\xBF\xBD"
+     "b",
+     u"a\uFFFDb"_qs, TTextFormat::teUtf8, false, "\n"},
+    {"replacement-character-then-malformed", "\xEF\xBF\xBD\xFF", u"\u00EF\u00BF\u00BD\u00FF"_qs,
+     TTextFormat::teWindows1252, false, "\n"},
+    {"noncharacter-is-utf8", "\xEF\xBF\xBF", u"\uFFFF"_qs, TTextFormat::teUtf8, false, "\n"},
+    {"highest-code-point-is-utf8", "\xF4\x8F\xBF\xBF", QString::fromUcs4(U"\U0010FFFF", 1),
+     TTextFormat::teUtf8, false, "\n"},
+    {"past-highest-code-point-falls-back", "\xF4\x90\x80\x80", u"\u00F4\u0090\u20AC\u20AC"_qs,
+     TTextFormat::teWindows1252, false, "\n"},
+    // The reader decodes in chunks of 64 KiB.
+    {"characters-across-chunks", QByteArray(65535, 'a') + "\xC3\xA9\xE2\x82\xAC\r\n",
+     QString(65535, u'a') + u"\u00E9\u20AC\n"_qs, TTextFormat::teUtf8, false, "\r\n"},
+    {"malformed-after-the-first-chunk", "\r\n" + QByteArray(70000, 'a') + "\xE9\r\n",
+     "\n" + QString(70000, u'a') + u"\u00E9\n"_qs, TTextFormat::teWindows1252, false, "\r\n"},
     {"empty-file", "", "", TTextFormat::teUtf8, false, "\n"},
     {"no-final-newline", "a\r\nb", "a\nb", TTextFormat::teUtf8, false, "\r\n"},
 };
