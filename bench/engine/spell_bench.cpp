@@ -157,8 +157,10 @@ int main(int argc, char** argv) {
     const double n = static_cast<double>(std::max<std::size_t>(misspellings.size(), 1));
     std::printf("%-9s %10.3f %9zu %7.2f%% | %10.3f %6.1f%% %6.1f%% %9zu\n", engine.Name.c_str(),
                 lookup, flagged,
-                100.0 * flagged / static_cast<double>(std::max<std::size_t>(words.size(), 1)),
-                1000 * suggest / n, 100 * first / n, 100 * top / n, accepted);
+                100.0 * static_cast<double>(flagged) /
+                    static_cast<double>(std::max<std::size_t>(words.size(), 1)),
+                1000 * suggest / n, 100 * static_cast<double>(first) / n,
+                100 * static_cast<double>(top) / n, accepted);
   }
   delete_aspell_speller(aspell);
   return 0;
