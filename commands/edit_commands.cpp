@@ -120,9 +120,10 @@ void TEditCommands::mnuInsertTimeClick() {
 
 void TEditCommands::mnuWordWrapClick(bool wrap) {
   // The caret goes to the start first, so that the text is laid out anew at
-  // the top; then the indent and the wrap change. Nothing is painted until
-  // the event loop runs, so the control is painted once, at the end, without
-  // being hidden. Neither changes the text: the undo history stays.
+  // the top; then the indent and the wrap change together, in one layout.
+  // Nothing is painted until the event loop runs, so the control is painted
+  // once, at the end, without being hidden. Neither changes the text: the undo
+  // history stays.
   FServices.Screen->SetCursor(Qt::WaitCursor);
   const bool modified = FMemo.Modified();
   if (FMemo.SelStart() != 0 || FMemo.SelLength() != 0) {
@@ -132,10 +133,7 @@ void TEditCommands::mnuWordWrapClick(bool wrap) {
     FMemo.horizontalScrollBar()->setValue(0);
     FMemo.SetSelStart(0);
   }
-  const double indent = wrap ? WrappedIndent : UnwrappedIndent;
-  FMemo.SetParagraphFirstIndent(indent);
-  FMemo.SetParagraphLeftIndent(indent);
-  FMemo.SetWordWrap(wrap);
+  FMemo.SetWordWrapAndIndent(wrap, wrap ? WrappedIndent : UnwrappedIndent);
   FMemo.SetModified(modified);
   FServices.Screen->SetCursor(Qt::ArrowCursor);
   FMemo.setFocus();

@@ -194,6 +194,19 @@ void TRichEdit::SetParagraphLeftIndent(double points) {
   ApplyIndent();
 }
 
+void TRichEdit::SetWordWrapAndIndent(bool wrap, double points) {
+  FFirstIndent = points;
+  FLeftIndent = points;
+  if (wrap == WordWrap()) return ApplyIndent();
+  {
+    // The new wrap mode lays the text out for the viewport's new width and
+    // sets the scroll bars; the margin's resize would do both once before.
+    const QScopedValueRollback<bool> wrapFollows(FWrapFollows, true);
+    ApplyIndent();
+  }
+  SetWordWrap(wrap);
+}
+
 void TRichEdit::ApplyIndent() {
   const int pixels = qRound(FLeftIndent * logicalDpiX() / 72.0);
   setAutoFillBackground(true);
@@ -245,6 +258,12 @@ bool TRichEdit::Fits(int incoming) const {
 
 void TRichEdit::Refuse() {
   if (OnBeep) OnBeep();
+}
+
+void TRichEdit::resizeEvent(QResizeEvent* event) {
+  // A wrap change follows and lays the text out for this width itself.
+  if (FWrapFollows) return;
+  QPlainTextEdit::resizeEvent(event);
 }
 
 void TRichEdit::keyPressEvent(QKeyEvent* event) {

@@ -105,6 +105,9 @@ class TRichEdit : public QPlainTextEdit {
   void SetParagraphFirstIndent(double points);
   double ParagraphLeftIndent() const { return FLeftIndent; }
   void SetParagraphLeftIndent(double points);
+  // Both indents and the word wrap at once: the text is laid out once for the
+  // new width, as a wrap change alone lays it out.
+  void SetWordWrapAndIndent(bool wrap, double points);
 
   // Position of the first match of `text` wholly inside [start, start + length),
   // or -1.
@@ -129,6 +132,7 @@ class TRichEdit : public QPlainTextEdit {
   void Enter();
 
  protected:
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -151,4 +155,5 @@ class TRichEdit : public QPlainTextEdit {
   double FFirstIndent = 0;
   double FLeftIndent = 0;
   bool FHandlingKey = false;
+  bool FWrapFollows = false;
 };

@@ -6,7 +6,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -148,6 +151,49 @@ TEST(RichEdit, UneditedFilesSaveBackByteForByte) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), c.Bytes) << c.Name;
   }
+}
+
+// Wrap and indent changed together end as the two changed one after the other:
+// the margin, the text laid out for the viewport's width, the scroll bars.
+TEST(RichEdit, WordWrapAndIndentTogetherLayOutAsChangedApart) {
+  const QString text = QString("word ").repeated(200) + QString("\nline").repeated(100);
+  TRichEdit together;
+  TRichEdit apart;
+  for (TRichEdit* edit : {&together, &apart}) {
+    edit->setPlainText(text);
+    edit->resize(300, 200);
+    edit->show();
+  }
+  const struct {
+    const char* Name;
+    bool Wrap;
+    double Points;
+  } steps[] = {
+      {"indent-only", false, 6}, {"wrap-on", true, 0},       {"wrap-on-indented", true, 6},
+      {"wrap-off", false, 6},    {"wrap-on-again", true, 0},
+  };
+  for (const auto& step : steps) {
+    together.SetWordWrapAndIndent(step.Wrap, step.Points);
+    apart.SetParagraphFirstIndent(step.Points);
+    apart.SetParagraphLeftIndent(step.Points);
+    apart.SetWordWrap(step.Wrap);
+    QApplication::processEvents();
+    const QTextLayout* layout = together.document()->firstBlock().layout();
+    const QTextLayout* reference = apart.document()->firstBlock().layout();
+    EXPECT_EQ(together.WordWrap(), step.Wrap) << step.Name;
+    EXPECT_EQ(together.ParagraphLeftIndent(), step.Points) << step.Name;
+    EXPECT_EQ(together.viewport()->geometry(), apart.viewport()->geometry()) << step.Name;
+    ASSERT_GT(layout->lineCount(), 0) << step.Name;
+    EXPECT_EQ(layout->lineCount(), reference->lineCount()) << step.Name;
+    EXPECT_EQ(layout->lineAt(0).width(),
+              together.viewport()->width() - 2 * together.document()->documentMargin())
+        << step.Name;
+    EXPECT_EQ(together.verticalScrollBar()->maximum(), apart.verticalScrollBar()->maximum())
+        << step.Name;
+    EXPECT_EQ(together.horizontalScrollBar()->maximum(), apart.horizontalScrollBar()->maximum())
+        << step.Name;
+  }
+  EXPECT_GT(together.document()->firstBlock().layout()->lineCount(), 3);
 }
 
 }  // namespace
