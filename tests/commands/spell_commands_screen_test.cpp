@@ -7,8 +7,8 @@
 
 #include "main_window_fixture.h"
 #include "msword_dialog.h"
+#include "on_screen.h"
 #include "rich_edit.h"
-#include "screen_grab.h"
 #include "spell_checker.h"
 #include "spelling_engine.h"
 #include "wordperfect_dialog.h"
@@ -38,7 +38,7 @@ TEST_F(SpellCheckScreen, EachStyleFromTheStoreShowsEveryWordItAsksAboutOnTheScre
     QObject::connect(spell, &TSpellDlg::WaitingForUser, spell, [&] {
       TAbsSpellDialog* d = spell->Dialog();
       presented << w.Memo().textCursor().selectedText();
-      EXPECT_TRUE(OnScreen(d) == Rendered(d))
+      EXPECT_TRUE(OnScreen(*d) == Rendered(*d))
           << c.Style << ": " << presented.join(' ').toStdString();
       QTimer::singleShot(0, d, [d] { d->btnSkipClick(); });
     });

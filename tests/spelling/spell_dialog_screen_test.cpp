@@ -12,7 +12,7 @@
 #include <QStyleOptionButton>
 
 #include "msword_dialog.h"
-#include "screen_grab.h"
+#include "on_screen.h"
 #include "spell_fixture.h"
 #include "wordpro_dialog.h"
 
@@ -63,7 +63,7 @@ TEST_F(SpellDialogScreen, EveryStyleShowsTheWordItAsksAboutBeforeWaitingOverMany
           EXPECT_EQ(ShownWord(d), selected) << name;
         }
         EXPECT_GT(d.lstSuggest->count(), 0) << name;
-        const QImage screen = OnScreen(&d), own = Rendered(&d);
+        const QImage screen = OnScreen(d), own = Rendered(d);
         const QRect differs = Difference(screen, own);
         if (!differs.isEmpty()) {
           const QString stem =

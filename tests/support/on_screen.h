@@ -20,13 +20,20 @@ inline QString XProp(const QStringList& arguments) {
   return QString::fromLocal8Bit(xprop.readAllStandardOutput());
 }
 
-// What the screen itself shows of `widget`, read back from the X server.
+// What the screen itself shows of `widget`, grabbed from the root window (the
+// X server's framebuffer, not the widget's backing store).
 inline QImage OnScreen(const QWidget& widget) {
   const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
-  return QGuiApplication::primaryScreen()
+  return widget.screen()
       ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
+}
+
+// The widget drawn afresh from what its controls hold now, to compare with
+// what the screen shows.
+inline QImage Rendered(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Runs the event loop, and so the window manager's replies, until `done`
