@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTest>
 
 #include "main_window_fixture.h"
+#include "on_screen.h"
 #include "rich_edit.h"
 
 namespace {
@@ -16,12 +16,7 @@ using WordWrapOnADisplay = TMainWindowTest;
 QImage Shown(const TRichEdit& memo) {
   QApplication::processEvents();
   QTest::qWait(50);
-  const QRect viewport = memo.viewport()->geometry();
-  const QPoint at = memo.mapToGlobal(QPoint(0, 0));
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(0, at.x(), at.y(), viewport.right() + 1, viewport.bottom() + 1)
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
+  return OnScreen(memo, QRect(QPoint(0, 0), memo.viewport()->geometry().bottomRight()));
 }
 
 bool Ink(QRgb pixel) { return qGray(pixel) < 128; }

@@ -20,15 +20,18 @@ inline QString XProp(const QStringList& arguments) {
   return QString::fromLocal8Bit(xprop.readAllStandardOutput());
 }
 
-// What the screen itself shows of `widget`, grabbed from the root window (the
-// X server's framebuffer, not the widget's backing store).
-inline QImage OnScreen(const QWidget& widget) {
-  const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+// What the screen itself shows of `part` of `widget` (in the widget's own
+// coordinates), grabbed from the root window: the X server's framebuffer, not
+// the widget's backing store.
+inline QImage OnScreen(const QWidget& widget, const QRect& part) {
+  const QRect area(widget.mapToGlobal(part.topLeft()), part.size());
   return widget.screen()
       ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
 }
+
+inline QImage OnScreen(const QWidget& widget) { return OnScreen(widget, widget.rect()); }
 
 // The widget drawn afresh from what its controls hold now, to compare with
 // what the screen shows.
