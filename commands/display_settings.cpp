@@ -1,8 +1,10 @@
 #include "display_settings.h"
 
+#include <QAction>
 #include <QPlainTextEdit>
 
 #include "color_dialog.h"
+#include "command_action.h"
 #include "font_dialog.h"
 #include "messages.h"
 #include "rich_edit.h"
@@ -16,7 +18,23 @@ TDisplaySettings::TDisplaySettings(const TServices& services, TRichEdit& memo,
       FMemo(memo),
       FSwitchMemo(switchMemo),
       FSpeedBar(speedBar),
-      FStatusBar(statusBar) {}
+      FStatusBar(statusBar),
+      FFont(NewCommand(this, "mnuFont", QStringLiteral("&Font && Forecolor..."), {},
+                       QStringLiteral("Select screen font and color"))),
+      FBackcolor(NewCommand(this, "mnuBackcolor", QStringLiteral("&Backcolor..."), {},
+                            QStringLiteral("Set background color for text area"))),
+      FColorHints(NewCommand(this, "mnuColorHints", QStringLiteral("Back&color Tips"), {},
+                             QStringLiteral("Tips on selecting a good backcolor"))),
+      FToolbar(NewCheckCommand(this, "mnuToolbar", QStringLiteral("&Toolbar"), true,
+                               QStringLiteral("Add or remove toolbar at top of screen"))),
+      FStatusbar(NewCheckCommand(this, "mnuStatusbar", QStringLiteral("&Statusbar"), true,
+                                 QStringLiteral("Add or remove status bar at bottom of screen"))) {
+  connect(FFont, &QAction::triggered, this, &TDisplaySettings::mnuFontClick);
+  connect(FBackcolor, &QAction::triggered, this, &TDisplaySettings::mnuBackcolorClick);
+  connect(FColorHints, &QAction::triggered, this, &TDisplaySettings::mnuColorHintsClick);
+  connect(FToolbar, &QAction::triggered, this, &TDisplaySettings::mnuToolbarClick);
+  connect(FStatusbar, &QAction::triggered, this, &TDisplaySettings::mnuStatusbarClick);
+}
 
 void TDisplaySettings::SetBackColor(const QColor& color) {
   FMemo.SetColor(color);
@@ -59,8 +77,6 @@ void TDisplaySettings::mnuBackcolorClick() {
   dialog.Color = FMemo.Color();
   if (FServices.ColorDialogs->Execute(dialog)) SetBackColor(dialog.Color);
 }
-
-void TDisplaySettings::SpeedButtonColorClick() { mnuBackcolorClick(); }
 
 void TDisplaySettings::mnuColorHintsClick() {
   FServices.Boxes->MessageDlg(QStringLiteral("Text areas may not display all shadings shown in\r"

@@ -4,6 +4,7 @@
 
 #include "services.h"
 
+class QAction;
 class QColor;
 class QFont;
 class QPlainTextEdit;
@@ -11,8 +12,8 @@ class QWidget;
 class TRichEdit;
 
 // Display settings: the font with its colour, the background colour, the
-// tips on background colours, and showing the toolbar and the status bar.
-// The controls belong to the window.
+// tips on background colours, and showing the toolbar and the status bar;
+// the Settings menu's commands for them. The controls belong to the window.
 class TDisplaySettings : public QObject {
   Q_OBJECT
 
@@ -22,6 +23,12 @@ class TDisplaySettings : public QObject {
   TDisplaySettings(const TServices& services, TRichEdit& memo, QPlainTextEdit& switchMemo,
                    QWidget& speedBar, QWidget& statusBar, QObject* parent = nullptr);
 
+  QAction* mnuFont() const { return FFont; }
+  QAction* mnuBackcolor() const { return FBackcolor; }
+  QAction* mnuColorHints() const { return FColorHints; }
+  QAction* mnuToolbar() const { return FToolbar; }
+  QAction* mnuStatusbar() const { return FStatusbar; }
+
   // The editing control's background, with SwitchMemo's.
   void SetBackColor(const QColor& color);
 
@@ -29,7 +36,6 @@ class TDisplaySettings : public QObject {
   // The font dialog's Apply, while it is still open.
   void FontDialog1Apply(const QFont& font, const QColor& color);
   void mnuBackcolorClick();
-  void SpeedButtonColorClick();
   void mnuColorHintsClick();
   // `visible`: the item's check mark, which has flipped as it was chosen.
   void mnuToolbarClick(bool visible);
@@ -45,4 +51,5 @@ class TDisplaySettings : public QObject {
   QPlainTextEdit& FSwitchMemo;
   QWidget& FSpeedBar;
   QWidget& FStatusBar;
+  QAction *FFont, *FBackcolor, *FColorHints, *FToolbar, *FStatusbar;
 };

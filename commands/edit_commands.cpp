@@ -6,10 +6,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QToolButton>
 
 #include "application.h"
 #include "clock.h"
+#include "command_action.h"
 #include "date_time_text.h"
 #include "rich_edit.h"
 #include "screen.h"
@@ -31,27 +31,75 @@ bool WithoutShiftCtrlAlt(const QKeyEvent* event) {
 
 }  // namespace
 
-TEditCommands::TEditCommands(const TServices& services, TRichEdit& memo,
-                             const TEditControls& controls, QObject* parent)
+TEditCommands::TEditCommands(const TServices& services, TRichEdit& memo, QObject* parent)
     : QObject(parent),
       FServices(services),
       FMemo(memo),
-      FControls(controls),
-      FClipboardHoldsText(ClipboardHoldsText()) {
+      FUndo(NewCommand(this, "mnuUndo", QStringLiteral("&Undo"), {Qt::CTRL | Qt::Key_Z},
+                       QStringLiteral("Undo last change to text"))),
+      FCut(NewCommand(this, "mnuCut", QStringLiteral("C&ut"), {Qt::CTRL | Qt::Key_X},
+                      QStringLiteral("Delete selected text and copy to clipboard"))),
+      FCopy(NewCommand(this, "mnuCopy", QStringLiteral("&Copy"), {Qt::CTRL | Qt::Key_C},
+                       QStringLiteral("Copy selected text to clipboard"))),
+      FPaste(NewCommand(this, "mnuPaste", QStringLiteral("&Paste"), {Qt::CTRL | Qt::Key_V},
+                        QStringLiteral("Paste contents of clipboard to screen"))),
+      FDelete(NewCommand(this, "mnuDelete", QStringLiteral("De&lete"), {Qt::CTRL | Qt::Key_Delete},
+                         QStringLiteral("Delete selected text"))),
+      FSelectAll(NewCommand(this, "mnuSelectAll", QStringLiteral("Select &All"), {},
+                            QStringLiteral("Highlight all text in window"))),
+      FClearClipboard(NewCommand(this, "mnuClearClipboard", QStringLiteral("Clear Clip&board"), {},
+                                 QStringLiteral("Clear Windows clipboard"))),
+      FInsertDate(NewCommand(this, "mnuInsertDate", QStringLiteral("Insert &Date"), {Qt::Key_F5},
+                             QStringLiteral("Insert today's date into text"))),
+      FInsertTime(NewCommand(this, "mnuInsertTime", QStringLiteral("Insert &Time"), {Qt::Key_F6},
+                             QStringLiteral("Insert present time into text"))),
+      FWordWrap(NewCheckCommand(this, "mnuWordWrap", QStringLiteral("&Word Wrap"), false,
+                                QStringLiteral("Activate word wrap for all screen text"),
+                                {Qt::CTRL | Qt::Key_W})) {
+  connect(FUndo, &QAction::triggered, this, &TEditCommands::mnuUndoClick);
+  connect(FCut, &QAction::triggered, this, &TEditCommands::mnuCutClick);
+  connect(FCopy, &QAction::triggered, this, &TEditCommands::mnuCopyClick);
+  connect(FPaste, &QAction::triggered, this, &TEditCommands::mnuPasteClick);
+  connect(FDelete, &QAction::triggered, this, &TEditCommands::mnuDeleteClick);
+  connect(FSelectAll, &QAction::triggered, this, &TEditCommands::mnuSelectAllClick);
+  connect(FClearClipboard, &QAction::triggered, this, &TEditCommands::mnuClearClipboardClick);
+  connect(FInsertDate, &QAction::triggered, this, &TEditCommands::mnuInsertDateClick);
+  connect(FInsertTime, &QAction::triggered, this, &TEditCommands::mnuInsertTimeClick);
+  // A check item's mark has flipped when it triggers.
+  connect(FWordWrap, &QAction::triggered, this, &TEditCommands::mnuWordWrapClick);
+
+  // The states change where their causes do.
+  connect(&FMemo, &QPlainTextEdit::undoAvailable, FUndo, &QAction::setEnabled);
+  connect(&FMemo, &QPlainTextEdit::copyAvailable, this, &TEditCommands::EnableSelectionCommands);
+  connect(&FMemo, &QPlainTextEdit::textChanged, this, &TEditCommands::EnableTextCommands);
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-          [this] { FClipboardHoldsText = ClipboardHoldsText(); });
+          [this] { EnableClipboardCommands(ClipboardHoldsText()); });
+  EnableClipboardCommands(ClipboardHoldsText());
+  UpdateSpeedButtons();
+}
+
+void TEditCommands::EnableWhileText(const QList<QAction*>& commands) {
+  FTextCommands += commands;
+  EnableTextCommands();
+}
+
+void TEditCommands::EnableSelectionCommands(bool hasSelection) {
+  for (QAction* command : {FCut, FCopy, FDelete}) command->setEnabled(hasSelection);
+}
+
+void TEditCommands::EnableClipboardCommands(bool clipboardHoldsText) {
+  for (QAction* command : {FPaste, FClearClipboard}) command->setEnabled(clipboardHoldsText);
+}
+
+void TEditCommands::EnableTextCommands() {
+  const bool hasText = FMemo.GetTextLen() > 0;
+  for (QAction* command : std::as_const(FTextCommands)) command->setEnabled(hasText);
 }
 
 void TEditCommands::UpdateSpeedButtons() {
-  const bool hasText = FMemo.GetTextLen() > 0;
-  const bool hasSelection = FMemo.SelLength() > 0;
-  FControls.SpeedButtonFind->setEnabled(hasText);
-  FControls.SpeedButtonCut->setEnabled(hasSelection);
-  FControls.SpeedButtonUndo->setEnabled(FMemo.CanUndo());
-  FControls.SpeedButtonCopy->setEnabled(hasSelection);
-  FControls.SpeedButtonPaste->setEnabled(FClipboardHoldsText);
-  FControls.SpeedButtonPrint->setEnabled(hasText);
-  FControls.SpeedButtonSpell->setEnabled(hasText);
+  EnableTextCommands();
+  EnableSelectionCommands(FMemo.SelLength() > 0);
+  FUndo->setEnabled(FMemo.CanUndo());
 }
 
 void TEditCommands::SetTextIndent(double points, bool showAfterwards) {
@@ -66,56 +114,26 @@ void TEditCommands::SetTextIndent(double points, bool showAfterwards) {
 
 void TEditCommands::EmptyUndoBuffer() { FMemo.EmptyUndoBuffer(); }
 
-void TEditCommands::mnuUndoClick() {
-  FMemo.Undo();
-  UpdateSpeedButtons();
-}
-void TEditCommands::popUndoClick() { mnuUndoClick(); }
+void TEditCommands::mnuUndoClick() { FMemo.Undo(); }
 
-void TEditCommands::mnuCutClick() {
-  FMemo.CutToClipboard();
-  UpdateSpeedButtons();
-}
-void TEditCommands::popCutClick() { mnuCutClick(); }
+void TEditCommands::mnuCutClick() { FMemo.CutToClipboard(); }
 
-void TEditCommands::mnuCopyClick() {
-  FMemo.CopyToClipboard();
-  UpdateSpeedButtons();
-}
-void TEditCommands::popCopyClick() { mnuCopyClick(); }
+void TEditCommands::mnuCopyClick() { FMemo.CopyToClipboard(); }
 
-void TEditCommands::mnuPasteClick() {
-  FMemo.PasteFromClipboard();
-  UpdateSpeedButtons();
-}
-void TEditCommands::popPasteClick() { mnuPasteClick(); }
+void TEditCommands::mnuPasteClick() { FMemo.PasteFromClipboard(); }
 
-void TEditCommands::mnuDeleteClick() {
-  FMemo.ClearSelection();
-  UpdateSpeedButtons();
-}
-void TEditCommands::popDeleteClick() { mnuDeleteClick(); }
+void TEditCommands::mnuDeleteClick() { FMemo.ClearSelection(); }
 
-void TEditCommands::mnuSelectAllClick() {
-  FMemo.SelectAll();
-  UpdateSpeedButtons();
-}
-void TEditCommands::popSelectAllClick() { mnuSelectAllClick(); }
+void TEditCommands::mnuSelectAllClick() { FMemo.SelectAll(); }
 
-void TEditCommands::mnuClearClipboardClick() {
-  QGuiApplication::clipboard()->clear();
-  UpdateSpeedButtons();
-}
-void TEditCommands::ClearClipboard1Click() { mnuClearClipboardClick(); }
+void TEditCommands::mnuClearClipboardClick() { QGuiApplication::clipboard()->clear(); }
 
 void TEditCommands::mnuInsertDateClick() {
   FMemo.SetSelText(DateText(FServices.Clock->Now(), SystemDateTimeSeparators()) + QLatin1Char(' '));
-  UpdateSpeedButtons();
 }
 
 void TEditCommands::mnuInsertTimeClick() {
   FMemo.SetSelText(TimeText(FServices.Clock->Now(), SystemDateTimeSeparators()) + QLatin1Char(' '));
-  UpdateSpeedButtons();
 }
 
 void TEditCommands::mnuWordWrapClick(bool wrap) {
@@ -139,41 +157,9 @@ void TEditCommands::mnuWordWrapClick(bool wrap) {
   FMemo.setFocus();
 }
 
-void TEditCommands::EnableEditItems(const TEditControls::TEditItems& items) {
-  const bool hasSelection = FMemo.SelLength() > 0;
-  // A menu asks afresh, so that it is right even if a change went unreported.
-  FClipboardHoldsText = ClipboardHoldsText();
-  const bool hasText = FClipboardHoldsText;
-  items.Cut->setEnabled(hasSelection);
-  items.Undo->setEnabled(FMemo.CanUndo());
-  items.Copy->setEnabled(hasSelection);
-  items.Paste->setEnabled(hasText);
-  items.ClearClipboard->setEnabled(hasText);
-  items.Delete->setEnabled(hasSelection);
-}
-
 void TEditCommands::mnuEditClick() {
-  EnableEditItems(FControls.EditMenu);
+  EnableClipboardCommands(ClipboardHoldsText());
   UpdateSpeedButtons();
-}
-
-void TEditCommands::PopupMenu1Popup() {
-  EnableEditItems(FControls.PopupMenu);
-  UpdateSpeedButtons();
-}
-
-void TEditCommands::mnuToolsClick() {
-  const bool hasText = FMemo.GetTextLen() > 0;
-  FControls.mnuFind->setEnabled(hasText);
-  FControls.mnuReplace->setEnabled(hasText);
-  FControls.mnuSpellCheck->setEnabled(hasText);
-}
-
-void TEditCommands::mnuFileClick() {
-  const bool hasText = FMemo.GetTextLen() > 0;
-  FControls.mnuPrint->setEnabled(hasText);
-  FControls.mnuPrintQuick->setEnabled(hasText);
-  FControls.mnuPrintSelected->setEnabled(hasText);
 }
 
 void TEditCommands::MainMemoSelectionChange() {
@@ -196,9 +182,4 @@ void TEditCommands::MainMemoKeyUp(QKeyEvent* event) {
     FMemo.SetSelStart(FMemo.SelStart());
     FMemo.SetSelText(kTabBlanks);
   }
-  UpdateSpeedButtons();
 }
-
-void TEditCommands::MemoMouseMove() { UpdateSpeedButtons(); }
-
-void TEditCommands::pnlSpeedBarMouseMove() { UpdateSpeedButtons(); }

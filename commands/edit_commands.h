@@ -1,34 +1,21 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include "services.h"
 
 class QAction;
 class QKeyEvent;
-class QToolButton;
 class TRichEdit;
 
-// The items and buttons whose enabled state follows the text, the selection,
-// the undo history and the clipboard. They belong to the window.
-struct TEditControls {
-  // The Edit menu and the popup menu, enabled by the same rules.
-  struct TEditItems {
-    QAction *Undo, *Cut, *Copy, *Paste, *Delete, *ClearClipboard;
-  };
-  TEditItems EditMenu, PopupMenu;
-  // Tools: enabled while there is text.
-  QAction *mnuFind, *mnuReplace, *mnuSpellCheck;
-  // File: the three prints, enabled while there is text.
-  QAction *mnuPrint, *mnuPrintQuick, *mnuPrintSelected;
-  QToolButton *SpeedButtonFind, *SpeedButtonUndo, *SpeedButtonCut, *SpeedButtonCopy,
-      *SpeedButtonPaste, *SpeedButtonPrint, *SpeedButtonSpell;
-};
-
-// The Edit menu's and the popup menu's commands, Insert Date and Time, Word
-// Wrap with the paragraph indent it goes with, the rules that enable menu
-// items and toolbar buttons, and the editing control's key and mouse handlers
-// that keep those rules current.
+// The Edit menu's commands (the popup menu shows most of them too), Insert
+// Date and Time, Word Wrap with the paragraph indent it goes with, the rules
+// that enable the window's commands, and the editing control's key handlers.
+//
+// Each command is one action, shared by the menus, the toolbar and the keys.
+// Its enabled state follows the control's and the clipboard's signals as they
+// change, so that a shortcut runs only when its menu item would be enabled.
 class TEditCommands : public QObject {
   Q_OBJECT
 
@@ -36,11 +23,25 @@ class TEditCommands : public QObject {
   static constexpr double UnwrappedIndent = 6;  // points, first and left indent
   static constexpr double WrappedIndent = 0;
 
-  TEditCommands(const TServices& services, TRichEdit& memo, const TEditControls& controls,
-                QObject* parent = nullptr);
+  TEditCommands(const TServices& services, TRichEdit& memo, QObject* parent = nullptr);
 
-  // The toolbar's enabled states; constant time and no round trip to the
-  // display server, so it may run on every key and mouse move.
+  QAction* mnuUndo() const { return FUndo; }
+  QAction* mnuCut() const { return FCut; }
+  QAction* mnuCopy() const { return FCopy; }
+  QAction* mnuPaste() const { return FPaste; }
+  QAction* mnuDelete() const { return FDelete; }
+  QAction* mnuSelectAll() const { return FSelectAll; }
+  QAction* mnuClearClipboard() const { return FClearClipboard; }
+  QAction* mnuInsertDate() const { return FInsertDate; }
+  QAction* mnuInsertTime() const { return FInsertTime; }
+  QAction* mnuWordWrap() const { return FWordWrap; }
+
+  // Commands of other menus that need text to work on (Find, Spell Check,
+  // the prints): enabled only while the text is not empty.
+  void EnableWhileText(const QList<QAction*>& commands);
+
+  // Every enabled state the rules give, from the control and the clipboard as
+  // they are; constant time and no round trip to the display server.
   void UpdateSpeedButtons();
   // Gives the whole text the paragraph indent `points`: the undo history is
   // emptied and the caret goes to the start. The control is hidden meanwhile
@@ -49,42 +50,33 @@ class TEditCommands : public QObject {
   void EmptyUndoBuffer();
 
   void mnuUndoClick();
-  void popUndoClick();
   void mnuCutClick();
-  void popCutClick();
   void mnuCopyClick();
-  void popCopyClick();
   void mnuPasteClick();
-  void popPasteClick();
   void mnuDeleteClick();
-  void popDeleteClick();
   void mnuSelectAllClick();
-  void popSelectAllClick();
   void mnuClearClipboardClick();
-  void ClearClipboard1Click();
   void mnuInsertDateClick();
   void mnuInsertTimeClick();
   // `wrap`: the item's check mark, which has flipped as it was chosen.
   void mnuWordWrapClick(bool wrap);
 
-  // The menus' opening handlers: the enabling rules.
+  // The Edit menu or the popup menu opens: the clipboard is asked afresh, so
+  // that a change another program made and the display did not report shows.
   void mnuEditClick();
-  void PopupMenu1Popup();
-  void mnuToolsClick();
-  void mnuFileClick();
 
   void MainMemoSelectionChange();
   void MainMemoKeyDown(QKeyEvent* event);
   void MainMemoKeyUp(QKeyEvent* event);
-  void MemoMouseMove();
-  void pnlSpeedBarMouseMove();
 
  private:
-  void EnableEditItems(const TEditControls::TEditItems& items);
+  void EnableSelectionCommands(bool hasSelection);
+  void EnableClipboardCommands(bool clipboardHoldsText);
+  void EnableTextCommands();
 
   TServices FServices;
   TRichEdit& FMemo;
-  TEditControls FControls;
-  // Whether the clipboard holds text, kept from its change signal.
-  bool FClipboardHoldsText;
+  QAction *FUndo, *FCut, *FCopy, *FPaste, *FDelete, *FSelectAll, *FClearClipboard, *FInsertDate,
+      *FInsertTime, *FWordWrap;
+  QList<QAction*> FTextCommands;
 };

@@ -1,8 +1,10 @@
 #include "find_replace.h"
 
+#include <QAction>
 #include <QScopeGuard>
 
 #include "application.h"
+#include "command_action.h"
 #include "find_dialogs.h"
 #include "match_replacer.h"
 #include "messages.h"
@@ -25,7 +27,16 @@ TFindReplace::TFindReplace(const TServices& services, TRichEdit& memo, QWidget* 
       FServices(services),
       FMemo(memo),
       FFindDialog1(new TFindDialog(window)),
-      FReplaceDialog1(new TReplaceDialog(window)) {
+      FReplaceDialog1(new TReplaceDialog(window)),
+      // Ctrl+F and Ctrl+H are the keys Linux editors use; the menu shows F3 and F4.
+      FFind(NewCommand(this, "mnuFind", QStringLiteral("&Find..."),
+                       {Qt::Key_F3, Qt::CTRL | Qt::Key_F},
+                       QStringLiteral("Find text string in window"))),
+      FReplace(NewCommand(this, "mnuReplace", QStringLiteral("&Replace..."),
+                          {Qt::Key_F4, Qt::CTRL | Qt::Key_H},
+                          QStringLiteral("Replace text string with another string"))) {
+  connect(FFind, &QAction::triggered, this, &TFindReplace::mnuFindClick);
+  connect(FReplace, &QAction::triggered, this, &TFindReplace::mnuReplaceClick);
   FFindDialog1->setObjectName(QStringLiteral("FindDialog1"));
   FFindDialog1->OnFind = [this] { FindDialog1Find(); };
   FReplaceDialog1->setObjectName(QStringLiteral("ReplaceDialog1"));

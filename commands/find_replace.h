@@ -5,6 +5,7 @@
 
 #include "services.h"
 
+class QAction;
 class QWidget;
 class TFindDialog;
 class TReplaceDialog;
@@ -22,6 +23,8 @@ class TFindReplace : public QObject {
 
   TFindDialog* FindDialog1() const { return FFindDialog1; }
   TReplaceDialog* ReplaceDialog1() const { return FReplaceDialog1; }
+  QAction* mnuFind() const { return FFind; }
+  QAction* mnuReplace() const { return FReplace; }
   // The next search of both dialogs begins at the top.
   void ResetSearches();
 
@@ -51,5 +54,6 @@ class TFindReplace : public QObject {
   TRichEdit& FMemo;
   TFindDialog* FFindDialog1;
   TReplaceDialog* FReplaceDialog1;
+  QAction *FFind, *FReplace;
   TSearchState FFindState, FReplaceState;
 };

@@ -1,11 +1,11 @@
 #include "spell_commands.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFont>
-#include <algorithm>
 #include <exception>
-#include <iterator>
 
+#include "command_action.h"
 #include "messages.h"
 #include "program_files.h"
 #include "rich_edit.h"
@@ -16,29 +16,59 @@ namespace {
 struct TDictionaryRow {
   const char* DictionaryName;
   const char* UserDictionary;
+  const char* ItemName;
+  const char* Caption;
+  const char* Hint;
+  void (TSpellCommands::*Handler)();
 };
 
 // In menu order; Italian's user word list has two letters after "USERDCT".
-constexpr TDictionaryRow kDictionaries[TSpellCommands::DictionaryCount] = {
-    {"ENGLISH.DCT", "USERDCTE.DCT"}, {"BRITISH.DCT", "USERDCTB.DCT"},
-    {"DUTCH.DCT", "USERDCTD.DCT"},   {"FRENCH.DCT", "USERDCTF.DCT"},
-    {"GERMAN.DCT", "USERDCTG.DCT"},  {"ITALIAN.DCT", "USERDCTEI.DCT"},
-    {"LEGAL.DCT", "USERDCTL.DCT"},   {"MEDICAL.DCT", "USERDCTM.DCT"},
-    {"SPANISH.DCT", "USERDCTS.DCT"},
+const TDictionaryRow kDictionaries[TSpellCommands::DictionaryCount] = {
+    {"ENGLISH.DCT", "USERDCTE.DCT", "mnuEnglish", "&English", "English language dictionary",
+     &TSpellCommands::mnuEnglishClick},
+    {"BRITISH.DCT", "USERDCTB.DCT", "mnuBritish", "&British", "British language dictionary",
+     &TSpellCommands::mnuBritishClick},
+    {"DUTCH.DCT", "USERDCTD.DCT", "mnuDutch", "&Dutch", "Dutch language dictionary",
+     &TSpellCommands::mnuDutchClick},
+    {"FRENCH.DCT", "USERDCTF.DCT", "mnuFrench", "&French", "French language dictionary",
+     &TSpellCommands::mnuFrenchClick},
+    {"GERMAN.DCT", "USERDCTG.DCT", "mnuGerman", "&German", "German language dictionary",
+     &TSpellCommands::mnuGermanClick},
+    {"ITALIAN.DCT", "USERDCTEI.DCT", "mnuItalian", "&Italian", "Italian language dictionary",
+     &TSpellCommands::mnuItalianClick},
+    {"LEGAL.DCT", "USERDCTL.DCT", "mnuLegal", "&Legal", "Legal dictionary",
+     &TSpellCommands::mnuLegalClick},
+    {"MEDICAL.DCT", "USERDCTM.DCT", "mnuMedical", "&Medical", "Medical dictionary",
+     &TSpellCommands::mnuMedicalClick},
+    {"SPANISH.DCT", "USERDCTS.DCT", "mnuSpanish", "&Spanish", "Spanish language dictionary",
+     &TSpellCommands::mnuSpanishClick},
 };
 constexpr int kEnglish = 0;
 
 }  // namespace
 
 TSpellCommands::TSpellCommands(const TServices& services, TRichEdit& memo,
-                               QAction* const (&dictionaryItems)[DictionaryCount],
                                const TProgramFiles& files, QWidget* window)
     : QObject(window),
       FServices(services),
       FMemo(memo),
       FFiles(files),
-      FSpellDlg(new TSpellDlg(window, services)) {
-  std::copy(std::begin(dictionaryItems), std::end(dictionaryItems), FDictionaryItems);
+      FSpellDlg(new TSpellDlg(window, services)),
+      FSpellCheck(NewCommand(this, "mnuSpellCheck", QStringLiteral("&Spell Check..."), {Qt::Key_F7},
+                             QStringLiteral("Check for spelling errors in text"))) {
+  connect(FSpellCheck, &QAction::triggered, this, &TSpellCommands::mnuSpellCheckClick);
+  // One dictionary is checked at a time; an item shows once its file is found.
+  auto* dictionaries = new QActionGroup(this);
+  dictionaries->setExclusive(true);
+  for (int i = 0; i < DictionaryCount; ++i) {
+    const TDictionaryRow& row = kDictionaries[i];
+    QAction* item = NewCheckCommand(dictionaries, row.ItemName, QString::fromLatin1(row.Caption),
+                                    false, QString::fromLatin1(row.Hint));
+    item->setVisible(false);
+    dictionaries->addAction(item);
+    connect(item, &QAction::triggered, this, row.Handler);
+    FDictionaryItems[i] = item;
+  }
   // The editor's values, in the order of the checker's properties.
   FSpellDlg->SetAccentIcons(0);
   FSpellDlg->AutoCorrectList.clear();
@@ -137,5 +167,3 @@ void TSpellCommands::mnuSpellCheckClick() {
     FServices.Boxes->MessageDlg(QString::fromStdString(e.what()), mtError, mbOK);
   }
 }
-
-void TSpellCommands::SpeedButtonSpellClick() { mnuSpellCheckClick(); }

@@ -22,15 +22,16 @@ class TSpellCommands : public QObject {
  public:
   static constexpr int DictionaryCount = 9;
 
-  // `dictionaryItems` are the Dictionary menu's items in menu order (English,
-  // British, Dutch, French, German, Italian, Legal, Medical, Spanish); the
-  // dictionaries are in the program folder of `files`, the user word lists in
-  // its data folder.
-  TSpellCommands(const TServices& services, TRichEdit& memo,
-                 QAction* const (&dictionaryItems)[DictionaryCount], const TProgramFiles& files,
+  // The dictionaries are in the program folder of `files`, the user word
+  // lists in its data folder.
+  TSpellCommands(const TServices& services, TRichEdit& memo, const TProgramFiles& files,
                  QWidget* window);
 
   TSpellDlg& SpellDlg() const { return *FSpellDlg; }
+  QAction* mnuSpellCheck() const { return FSpellCheck; }
+  // The Dictionary menu's items by `index` in menu order (English, British,
+  // Dutch, French, German, Italian, Legal, Medical, Spanish).
+  QAction* DictionaryItem(int index) const { return FDictionaryItems[index]; }
   // The dictionary file the checker uses (DictionaryName), as the store keeps it.
   QString DictionaryName() const;
   void SetDictionaryName(const QString& name);
@@ -58,7 +59,6 @@ class TSpellCommands : public QObject {
   void mnuMedicalClick();
   void mnuSpanishClick();
   void mnuSpellCheckClick();
-  void SpeedButtonSpellClick();
 
  private:
   // Row `index` of the dictionary table: check its item, take its files, and
@@ -67,8 +67,9 @@ class TSpellCommands : public QObject {
 
   TServices FServices;
   TRichEdit& FMemo;
-  QAction* FDictionaryItems[DictionaryCount];
   TProgramFiles FFiles;
   TSpellDlg* FSpellDlg;
+  QAction* FSpellCheck;
+  QAction* FDictionaryItems[DictionaryCount] = {};
   bool FStartingUp = false;
 };

@@ -5,23 +5,42 @@
 
 #include "about_box.h"
 #include "application.h"
+#include "command_action.h"
 #include "help_engine.h"
 #include "launcher.h"
 #include "program_files.h"
 #include "rich_edit.h"
 
-TToolsAndHelp::TToolsAndHelp(const TServices& services, TRichEdit& memo, QAction& dialerItem,
-                             QWidget* window)
+TToolsAndHelp::TToolsAndHelp(const TServices& services, TRichEdit& memo, QWidget* window)
     : QObject(window),
       FServices(services),
       FMemo(memo),
-      FDialerItem(dialerItem),
-      FAbtKelvo98(new TAbtKelvo98(*services.Screen, window)) {
+      FAbtKelvo98(new TAbtKelvo98(*services.Screen, window)),
+      FDialer(NewCommand(this, "mnuDialer", QStringLiteral("&Dialer..."), {Qt::Key_F8},
+                         QStringLiteral("Launch Windows Dialer"))),
+      FExplorer(NewCommand(this, "mnuExplorer", QStringLiteral("&Explorer..."), {Qt::Key_F9},
+                           QStringLiteral("Launch Windows File Explorer"))),
+      FContents(NewCommand(this, "mnuContents", QStringLiteral("&Contents"), {Qt::Key_F1},
+                           QStringLiteral("Table of contents for program help"))),
+      FSearchforHelpOn(NewCommand(this, "SearchforHelpOn1",
+                                  QStringLiteral("&Search for Help On..."), {},
+                                  QStringLiteral("Search help index by topic"))),
+      FHowtouseHelp(NewCommand(this, "HowtouseHelp1", QStringLiteral("&How to Use Help..."), {},
+                               QStringLiteral("Tips on using help files"))),
+      FAbout(NewCommand(this, "mnuAbout", QStringLiteral("&About..."), {},
+                        QStringLiteral("Information about program's developer"))) {
   FAbtKelvo98->setObjectName(QStringLiteral("AbtKelvo98"));
+  FDialer->setVisible(false);
+  connect(FDialer, &QAction::triggered, this, &TToolsAndHelp::mnuDialerClick);
+  connect(FExplorer, &QAction::triggered, this, &TToolsAndHelp::mnuExplorerClick);
+  connect(FContents, &QAction::triggered, this, &TToolsAndHelp::mnuContentsClick);
+  connect(FSearchforHelpOn, &QAction::triggered, this, &TToolsAndHelp::SearchforHelpOn1Click);
+  connect(FHowtouseHelp, &QAction::triggered, this, &TToolsAndHelp::HowtouseHelp1Click);
+  connect(FAbout, &QAction::triggered, this, &TToolsAndHelp::mnuAboutClick);
 }
 
 void TToolsAndHelp::SearchDialer(const QString& dialerSetting) {
-  FDialerItem.setVisible(false);
+  FDialer->setVisible(false);
   FDialerPath.clear();
   QStringList candidates;
   // Where there is a Windows folder, its two places come first.
@@ -34,7 +53,7 @@ void TToolsAndHelp::SearchDialer(const QString& dialerSetting) {
   for (const QString& candidate : candidates) {
     if (PathExists(candidate)) {
       FDialerPath = candidate;
-      FDialerItem.setVisible(true);
+      FDialer->setVisible(true);
       return;
     }
   }
@@ -54,8 +73,6 @@ void TToolsAndHelp::mnuExplorerClick() {
 void TToolsAndHelp::mnuContentsClick() {
   FServices.Help->HelpCommand(FServices.Application->HelpFile(), HELP_CONTENTS, 0);
 }
-
-void TToolsAndHelp::Help1Click() { mnuContentsClick(); }
 
 void TToolsAndHelp::SearchforHelpOn1Click() {
   FServices.Help->HelpCommand(FServices.Application->HelpFile(), HELP_PARTIALKEY, 0);

@@ -17,9 +17,17 @@ class TToolsAndHelp : public QObject {
   Q_OBJECT
 
  public:
-  // `dialerItem` is shown only while a dialer is found. The about box is made
-  // now, owned by `window`.
-  TToolsAndHelp(const TServices& services, TRichEdit& memo, QAction& dialerItem, QWidget* window);
+  // The about box is made now, owned by `window`.
+  TToolsAndHelp(const TServices& services, TRichEdit& memo, QWidget* window);
+
+  // The Dialer item shows only while a dialer is found. Contents is also the
+  // popup menu's Help and the toolbar's Help.
+  QAction* mnuDialer() const { return FDialer; }
+  QAction* mnuExplorer() const { return FExplorer; }
+  QAction* mnuContents() const { return FContents; }
+  QAction* SearchforHelpOn1() const { return FSearchforHelpOn; }
+  QAction* HowtouseHelp1() const { return FHowtouseHelp; }
+  QAction* mnuAbout() const { return FAbout; }
 
   // Looks for the dialer: only `dialerSetting` (the Dialer setting) can name
   // one, there being no Windows folder on this platform.
@@ -31,7 +39,6 @@ class TToolsAndHelp : public QObject {
   void mnuDialerClick();
   void mnuExplorerClick();
   void mnuContentsClick();
-  void Help1Click();
   void SearchforHelpOn1Click();
   void HowtouseHelp1Click();
   void mnuAboutClick();
@@ -39,8 +46,8 @@ class TToolsAndHelp : public QObject {
  private:
   TServices FServices;
   TRichEdit& FMemo;
-  QAction& FDialerItem;
   TAbtKelvo98* FAbtKelvo98;
+  QAction *FDialer, *FExplorer, *FContents, *FSearchforHelpOn, *FHowtouseHelp, *FAbout;
   QString FDialerPath;
   QString FWindowsFolder;  // there is none on this platform: empty
 };

@@ -1,6 +1,8 @@
 // The window's life: the start-up, show, activate, resize, the minimized
 // start, and the close.
 
+#include <QAction>
+
 #include "application.h"
 #include "document.h"
 #include "edit_commands.h"
@@ -147,8 +149,6 @@ void TMainKelvo98::FormResize() {
 
 void TMainKelvo98::MemoChange() {
   FStatusPanels->ShowCharacterCount();
-  // A key typed into the control updates the toolbar once, on its release.
-  if (!MainMemo->HandlingKey()) FEditCommands->UpdateSpeedButtons();
   // A scroll bar that comes or goes changes the client height.
   const int clientHeight = MainMemo->viewport()->height();
   if (clientHeight != FLastMemoClientHeight && MainMemo->isVisible()) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QKeySequence>
 #include <QMainWindow>
 #include <QTimer>
-#include <map>
 
 #include "launch_options.h"
 #include "program_files.h"
@@ -14,12 +12,13 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QStatusBar;
-class QToolButton;
+class QToolBar;
 class TDisplaySettings;
 class TDocument;
 class TEditCommands;
 class TFindReplace;
 class TMRUFileList;
+class TPopupMenu;
 class TPrintCommands;
 class TRichEdit;
 class TSpellCommands;
@@ -29,11 +28,12 @@ class TTimedBackup;
 class TToolsAndHelp;
 struct TKelvoSettings;
 
-// The main window, a form: it builds the editing control, the menus, the
-// toolbar and the status bar, hands them to the collaborators that carry the
-// behaviour (the document, the command groups, printing, the timed backup and
-// the status panels) and connects each control to its handler. Its own
-// concern is the window's life: the start-up, show, resize and close.
+// The main window, a form: it builds the editing control and the status bar,
+// hands them to the collaborators that carry the behaviour (the document, the
+// command groups, printing, the timed backup and the status panels), and puts
+// the commands those collaborators own into the menus, the popup menu and the
+// toolbar. Its own concern is the window's life: the start-up, show, resize
+// and close.
 class TMainKelvo98 : public QMainWindow {
   Q_OBJECT
 
@@ -69,16 +69,12 @@ class TMainKelvo98 : public QMainWindow {
   TMRUFileList& RecentFiles() const { return *MRUFileList; }
   const QTimer& MinimizeTimer() const { return FMinimizeTimer; }
 
-  // A menu shortcut: runs the opening handler of its top-level menu, then the
-  // item if it is enabled and visible. False for a key that is no shortcut.
-  bool DispatchShortcut(QKeyEvent* event);
   // One tick of MinimizeTimer: a minimized start minimizes now.
   void MinimizeTimerTimer();
 
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -88,11 +84,12 @@ class TMainKelvo98 : public QMainWindow {
 
  private:
   // Building the form (main_window.cpp, main_menu.cpp).
-  void CreateMenus();
-  void CreateSpeedBar();
   void CreateControls();
   void CreateCollaborators();
-  void ConnectCommands();
+  void CreateMenus();
+  void CreatePopupMenu();
+  void CreateSpeedBar();
+  void ConnectCollaborators();
   void ConnectEditing();
   // A hint "short|long": tooltip (short) and status tip (long).
   static void SetHint(QWidget* control, const QString& hint);
@@ -138,42 +135,20 @@ class TMainKelvo98 : public QMainWindow {
   bool FMaximizedOnExitFlag = false;
   int FLastMemoClientHeight = 0;
   QTimer FMinimizeTimer;
-  std::map<QKeySequence, std::pair<QMenu*, QAction*>> FShortcuts;
 
   // Controls, owned by the window through Qt's parent ownership.
   TRichEdit* MainMemo = nullptr;
   QPlainTextEdit* SwitchMemo = nullptr;
-  QWidget* pnlSpeedBar = nullptr;
+  QToolBar* pnlSpeedBar = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanel[3] = {nullptr, nullptr, nullptr};
   TMRUFileList* MRUFileList = nullptr;
   QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuSettings = nullptr, *mnuTools = nullptr,
-        *mnuDictionary = nullptr, *mnuHelp = nullptr, *PopupMenu1 = nullptr;
-  QAction *mnuNew = nullptr, *mnuOpen = nullptr, *mnuOpenKelvoOrMRUFile = nullptr,
-          *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuPrint = nullptr, *mnuHeaderFooter = nullptr,
-          *EjectPrinterPage1 = nullptr, *mnuPrintQuick = nullptr, *mnuPrintSelected = nullptr,
-          *mnuPrintSetup = nullptr, *QuitSeparator = nullptr, *mnuExitSave = nullptr,
-          *mnuExit = nullptr;
-  QAction *mnuUndo = nullptr, *mnuCut = nullptr, *mnuCopy = nullptr, *mnuPaste = nullptr,
-          *mnuDelete = nullptr, *mnuSelectAll = nullptr, *mnuClearClipboard = nullptr,
-          *mnuInsertDate = nullptr, *mnuInsertTime = nullptr, *mnuWordWrap = nullptr;
-  QAction *mnuFont = nullptr, *mnuBackcolor = nullptr, *mnuColorHints = nullptr,
-          *mnuAutoloadNotes = nullptr, *mnuLaunchMinimized = nullptr, *mnuOpenAllFiles = nullptr,
-          *mnuToolbar = nullptr, *mnuStatusbar = nullptr;
-  QAction *mnuFind = nullptr, *mnuReplace = nullptr, *mnuSpellCheck = nullptr, *mnuDialer = nullptr,
-          *mnuExplorer = nullptr;
-  // The Dictionary menu, in menu order.
-  QAction* DictionaryItems[9] = {};
-  QAction *mnuContents = nullptr, *SearchforHelpOn1 = nullptr, *HowtouseHelp1 = nullptr,
-          *mnuAbout = nullptr;
-  QAction *popUndo = nullptr, *popCut = nullptr, *popCopy = nullptr, *popPaste = nullptr,
-          *popDelete = nullptr, *popSelectAll = nullptr, *ClearClipboard1 = nullptr,
-          *Help1 = nullptr;
-  QToolButton *SpeedButtonNew = nullptr, *SpeedButtonOpen = nullptr, *SpeedButtonSave = nullptr,
-              *SpeedButtonFind = nullptr, *SpeedButtonUndo = nullptr, *SpeedButtonCut = nullptr,
-              *SpeedButtonCopy = nullptr, *SpeedButtonPaste = nullptr, *SpeedButtonDate = nullptr,
-              *SpeedButtonTime = nullptr, *SpeedButtonFont = nullptr, *SpeedButtonColor = nullptr,
-              *SpeedButtonSpell = nullptr, *SpeedButtonPrint = nullptr, *SpeedButtonHelp = nullptr;
+        *mnuDictionary = nullptr, *mnuHelp = nullptr;
+  TPopupMenu* PopupMenu1 = nullptr;
+  QAction* QuitSeparator = nullptr;
+  // The two start-up choices, read by the start-up and stored at close.
+  QAction *mnuAutoloadNotes = nullptr, *mnuLaunchMinimized = nullptr;
 
   // Collaborators, owned by the window through Qt's parent ownership.
   TDocument* FDocument = nullptr;

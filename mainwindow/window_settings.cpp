@@ -1,6 +1,8 @@
 // The settings as the window shows them: applied to the controls and the
 // collaborators at start-up, gathered from them at close.
+#include <QAction>
 #include <QStatusBar>
+#include <QToolBar>
 #include <algorithm>
 
 #include "application.h"
@@ -48,17 +50,17 @@ void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
     move((FServices.Screen->Width() - width()) / 2, (FServices.Screen->Height() - height()) / 2);
   }
 
-  mnuWordWrap->setChecked(s.WordWrap);
+  FEditCommands->mnuWordWrap()->setChecked(s.WordWrap);
   mnuAutoloadNotes->setChecked(s.Autoload);
-  mnuToolbar->setChecked(s.Toolbar);
-  mnuStatusbar->setChecked(s.Statusbar);
-  mnuHeaderFooter->setChecked(s.HeaderFooter);
+  FDisplaySettings->mnuToolbar()->setChecked(s.Toolbar);
+  FDisplaySettings->mnuStatusbar()->setChecked(s.Statusbar);
+  FPrintCommands->mnuHeaderFooter()->setChecked(s.HeaderFooter);
   mnuLaunchMinimized->setChecked(s.LaunchMinimized);
   FMaximizedOnExitFlag = s.MaximizedOnExit;
   FDocument->SetOpenDialogFilterIndex(s.OpenAllFiles);
   pnlSpeedBar->setVisible(s.Toolbar);
   StatusBar1->setVisible(s.Statusbar);
-  mnuOpenAllFiles->setChecked(s.OpenAllFiles == 2);
+  FDocument->mnuOpenAllFiles()->setChecked(s.OpenAllFiles == 2);
 
   // The layout of word wrap, then the colours and the font.
   QFont font = MainMemo->font();
@@ -119,17 +121,18 @@ TKelvoSettings TMainKelvo98::CurrentSettings() const {
     s.Placement = placement;
   }
   s.MaximizedOnExit = (state & Qt::WindowMaximized) != 0;
-  s.WordWrap = mnuWordWrap->isChecked();
+  s.WordWrap = FEditCommands->mnuWordWrap()->isChecked();
   s.Autoload = mnuAutoloadNotes->isChecked();
-  s.Toolbar = mnuToolbar->isChecked();
-  s.Statusbar = mnuStatusbar->isChecked();
-  s.HeaderFooter = mnuHeaderFooter->isChecked();
+  s.Toolbar = FDisplaySettings->mnuToolbar()->isChecked();
+  s.Statusbar = FDisplaySettings->mnuStatusbar()->isChecked();
+  s.HeaderFooter = FPrintCommands->mnuHeaderFooter()->isChecked();
   s.LaunchMinimized = mnuLaunchMinimized->isChecked();
   s.Backcolor = StoredColor(MainMemo->Color());
   s.Forecolor = StoredColor(MainMemo->FontColor());
   s.Fontsize = MainMemo->font().pointSize();
   s.Fontname = MainMemo->font().family();
-  s.OpenAllFiles = mnuOpenAllFiles->isChecked() ? 2 : FDocument->OpenDialogFilterIndex();
+  s.OpenAllFiles =
+      FDocument->mnuOpenAllFiles()->isChecked() ? 2 : FDocument->OpenDialogFilterIndex();
   s.Fontstyle = FontStyleCode(MainMemo->font());
   s.Dictionary = FSpellCommands->DictionaryName();
   return s;

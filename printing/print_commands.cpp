@@ -7,6 +7,7 @@
 
 #include "abort_print_form.h"
 #include "application.h"
+#include "command_action.h"
 #include "document.h"
 #include "formatted_print.h"
 #include "messages.h"
@@ -81,16 +82,38 @@ bool RunReported(const TServices& services, TPrint print) {
 }  // namespace
 
 TPrintCommands::TPrintCommands(const TServices& services, TRichEdit& memo,
-                               const TDocument& document, const QAction& headerFooterItem,
-                               QWidget* window)
+                               const TDocument& document, QWidget* window)
     : QObject(window),
       FServices(services),
       FMemo(memo),
       FDocument(document),
-      FHeaderFooterItem(headerFooterItem),
       FAbortPrint98(
-          new TAbortPrint98(*services.Printer, *services.Application, kProductName, window)) {
+          new TAbortPrint98(*services.Printer, *services.Application, kProductName, window)),
+      FPrint(NewCommand(this, "mnuPrint", QStringLiteral("&Print"), {Qt::CTRL | Qt::Key_P},
+                        QStringLiteral("Print all text with preset margins"))),
+      FHeaderFooter(
+          NewCheckCommand(this, "mnuHeaderFooter", QStringLiteral("Add &Title && PgNum"), true,
+                          QStringLiteral("Add title and page number when printing text"))),
+      FEjectPage(NewCommand(this, "EjectPrinterPage1", QStringLiteral("&Eject Page"),
+                            {Qt::CTRL | Qt::Key_E}, QStringLiteral("Eject one page from printer"))),
+      FPrintQuick(
+          NewCommand(this, "mnuPrintQuick", QStringLiteral("P&rint Quick"), {Qt::CTRL | Qt::Key_R},
+                     QStringLiteral("Print all text with lines wrapped and no formatting"))),
+      FPrintSelected(NewCommand(this, "mnuPrintSelected", QStringLiteral("Print Se&lected"),
+                                {Qt::CTRL | Qt::Key_L},
+                                QStringLiteral("Print highlighted text without formatting"))),
+      FPrintSetup(NewCommand(this, "mnuPrintSetup", QStringLiteral("Print Set&up..."), {},
+                             QStringLiteral("Set up printer for printing"))),
+      // The toolbar's Print prints without the dialog, or quickly: a command of its own.
+      FPrintButton(NewCommand(this, "SpeedButtonPrint", QStringLiteral("Print"), {},
+                              QStringLiteral("Print|"))) {
   FServices.Printer->SetTitle(kProductName);
+  connect(FPrint, &QAction::triggered, this, [this] { mnuPrintClick(true); });
+  connect(FEjectPage, &QAction::triggered, this, &TPrintCommands::EjectPrinterPage1Click);
+  connect(FPrintQuick, &QAction::triggered, this, &TPrintCommands::mnuPrintQuickClick);
+  connect(FPrintSelected, &QAction::triggered, this, &TPrintCommands::mnuPrintSelectedClick);
+  connect(FPrintSetup, &QAction::triggered, this, &TPrintCommands::mnuPrintSetupClick);
+  connect(FPrintButton, &QAction::triggered, this, &TPrintCommands::SpeedButtonPrintClick);
 }
 
 void TPrintCommands::NameTheJob() {
@@ -104,7 +127,7 @@ void TPrintCommands::mnuPrintClick(bool withDialog) {
   text.Font = FMemo.font();
   text.FontColor = FMemo.FontColor();
   text.WordWrap = FMemo.WordWrap();
-  text.HeaderFooter = FHeaderFooterItem.isChecked();
+  text.HeaderFooter = FHeaderFooter->isChecked();
   text.ForceMonoColor = FForceMonoColor;
   text.Title = FDocument.CurrentFilePath();
   NameTheJob();
@@ -147,7 +170,6 @@ void TPrintCommands::mnuPrintSelectedClick() {
   });
   if (!printed) return;  // the selection stays as it was
   FMemo.SetSelStart(FMemo.SelStart());
-  emit SelectionCollapsed();
 }
 
 void TPrintCommands::EjectPrinterPage1Click() {

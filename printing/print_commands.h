@@ -14,15 +14,22 @@ class TRichEdit;
 // the options, ask their questions and hand the work to the formatted print,
 // the plain prints and the page eject. The printing-in-progress window is
 // made now, owned by `window`; the printer's job title is "Kelvo98".
+// "Add Title & PgNum" is a check item that the formatted print reads.
 class TPrintCommands : public QObject {
   Q_OBJECT
 
  public:
-  // `headerFooterItem` is the "Add Title & PgNum" check item.
   TPrintCommands(const TServices& services, TRichEdit& memo, const TDocument& document,
-                 const QAction& headerFooterItem, QWidget* window);
+                 QWidget* window);
 
   TAbortPrint98* AbortPrint98() const { return FAbortPrint98; }
+  QAction* mnuPrint() const { return FPrint; }
+  QAction* mnuHeaderFooter() const { return FHeaderFooter; }
+  QAction* EjectPrinterPage1() const { return FEjectPage; }
+  QAction* mnuPrintQuick() const { return FPrintQuick; }
+  QAction* mnuPrintSelected() const { return FPrintSelected; }
+  QAction* mnuPrintSetup() const { return FPrintSetup; }
+  QAction* SpeedButtonPrint() const { return FPrintButton; }
   // The hand-set settings: the toolbar's Print button runs the quick print,
   // and prints are in black whatever the font colour.
   void SetPrintButtonSwap(bool swap) { FPrintButtonSwap = swap; }
@@ -36,10 +43,6 @@ class TPrintCommands : public QObject {
   void EjectPrinterPage1Click();
   void mnuPrintSetupClick();
 
- signals:
-  // A printed selection was collapsed to its start: the toolbar follows.
-  void SelectionCollapsed();
-
  private:
   // Tells the printer which document the next job prints.
   void NameTheJob();
@@ -47,8 +50,9 @@ class TPrintCommands : public QObject {
   TServices FServices;
   TRichEdit& FMemo;
   const TDocument& FDocument;
-  const QAction& FHeaderFooterItem;
   TAbortPrint98* FAbortPrint98;
+  QAction *FPrint, *FHeaderFooter, *FEjectPage, *FPrintQuick, *FPrintSelected, *FPrintSetup,
+      *FPrintButton;
   bool FPrintButtonSwap = false;
   bool FForceMonoColor = false;
 };

@@ -1,5 +1,6 @@
 #include "document.h"
 
+#include <QAction>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 #include "application.h"
+#include "command_action.h"
 #include "file_dialogs.h"
 #include "file_names.h"
 #include "launcher.h"
@@ -43,7 +45,40 @@ TDocument::TDocument(const TServices& services, TRichEdit& memo, QWidget& window
       FMemo(memo),
       FWindow(window),
       FRecentFiles(recentFiles),
-      FSplash(splash) {}
+      FSplash(splash),
+      FNew(NewCommand(this, "mnuNew", QStringLiteral("&New"), {Qt::CTRL | Qt::Key_N},
+                      QStringLiteral("Clear screen to start new text"))),
+      FOpen(NewCommand(this, "mnuOpen", QStringLiteral("&Open..."), {Qt::CTRL | Qt::Key_O},
+                       QStringLiteral("Open existing file"))),
+      FOpenKelvoOrMRUFile(NewCommand(this, "mnuOpenKelvoOrMRUFile",
+                                     QStringLiteral("Open &KelvoFile"), {Qt::Key_F2},
+                                     QStringLiteral("Load default Kelvofile"))),
+      FSave(NewCommand(this, "mnuSave", QStringLiteral("&Save"), {Qt::CTRL | Qt::Key_S},
+                       QStringLiteral("Save text under current filename"))),
+      FSaveAs(NewCommand(this, "mnuSaveAs", QStringLiteral("Save &As..."), {Qt::CTRL | Qt::Key_A},
+                         QStringLiteral("Save text as new filename"))),
+      FExitSave(NewCommand(this, "mnuExitSave", QStringLiteral("&Quit && Save"), {Qt::Key_F12},
+                           QStringLiteral("Exit and automatically save file"))),
+      // Ctrl+Q, the key Linux programs quit with, closes as Exit does; the menu shows none.
+      FExit(NewCommand(this, "mnuExit", QStringLiteral("E&xit"),
+                       {QKeySequence(), Qt::CTRL | Qt::Key_Q},
+                       QStringLiteral("|Exit program with option to save changed file"))),
+      FOpenAllFiles(
+          NewCheckCommand(this, "mnuOpenAllFiles", QStringLiteral("Open &Any File"), false,
+                          QStringLiteral("Set open dialog to display all file extensions"))) {
+  connect(FNew, &QAction::triggered, this, &TDocument::mnuNewClick);
+  connect(FOpen, &QAction::triggered, this, &TDocument::mnuOpenClick);
+  connect(FOpenKelvoOrMRUFile, &QAction::triggered, this, &TDocument::mnuOpenKelvoOrMRUFileClick);
+  connect(FSave, &QAction::triggered, this, &TDocument::mnuSaveClick);
+  connect(FSaveAs, &QAction::triggered, this, &TDocument::mnuSaveAsClick);
+  connect(FExitSave, &QAction::triggered, this, &TDocument::mnuExitSaveClick);
+  connect(FExit, &QAction::triggered, this, &TDocument::mnuExitClick);
+  connect(FOpenAllFiles, &QAction::triggered, this, &TDocument::mnuOpenAllFilesClick);
+}
+
+void TDocument::EnableSaveCommands(bool enabled) {
+  for (QAction* command : {FSave, FExitSave}) command->setEnabled(enabled);
+}
 
 void TDocument::SetCurrentFile(const QString& path) { SetCurrentFile(path, UpperFileName(path)); }
 
@@ -200,13 +235,13 @@ void TDocument::Adopt(const QString& path) {
   // Kept absolute: the recent files must name it from any working folder.
   SetCurrentFile(AbsolutePath(path));
   SetDocumentTitle();
-  emit SaveCommandsEnabled(true);
+  EnableSaveCommands(true);
 }
 
 void TDocument::SetUntitled() {
   FWindow.setWindowTitle(kAppName + QStringLiteral(" - ") + QStringLiteral("Untitled"));
   FServices.Application->SetTitle(FWindow.windowTitle());
-  emit SaveCommandsEnabled(false);
+  EnableSaveCommands(false);
   emit BecameUntitled();
   FCurrentFilePath.clear();
   FCurrentDisplayName.clear();

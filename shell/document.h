@@ -7,6 +7,7 @@
 #include "file_stamp.h"
 #include "services.h"
 
+class QAction;
 class QWidget;
 class TMRUFileList;
 class TRichEdit;
@@ -67,6 +68,17 @@ class TDocument : public QObject {
   int OpenDialogFilterIndex() const { return FOpenDialog1FilterIndex; }
   void SetOpenDialogFilterIndex(int index) { FOpenDialog1FilterIndex = index; }
 
+  // The File menu's commands on the document. Save and Quit & Save are
+  // enabled while the document has a name.
+  QAction* mnuNew() const { return FNew; }
+  QAction* mnuOpen() const { return FOpen; }
+  QAction* mnuOpenKelvoOrMRUFile() const { return FOpenKelvoOrMRUFile; }
+  QAction* mnuSave() const { return FSave; }
+  QAction* mnuSaveAs() const { return FSaveAs; }
+  QAction* mnuExitSave() const { return FExitSave; }
+  QAction* mnuExit() const { return FExit; }
+  QAction* mnuOpenAllFiles() const { return FOpenAllFiles; }
+
   // The File menu, the toolbar and the window's drop target.
   void mnuNewClick();
   void mnuOpenClick();
@@ -80,9 +92,6 @@ class TDocument : public QObject {
   void mnuOpenAllFilesClick(bool checked);
 
  signals:
-  // The Save commands (menu item, toolbar button, "Quit & Save") are to be
-  // enabled or disabled.
-  void SaveCommandsEnabled(bool enabled);
   // The document became untitled; the status bar counts its characters again.
   void BecameUntitled();
   // A file is about to be read into the control.
@@ -99,6 +108,7 @@ class TDocument : public QObject {
   // program changed or replaced that file since the editor read or wrote it.
   bool SaveToCurrentFile();
   void WaitMilliseconds(int ms);
+  void EnableSaveCommands(bool enabled);
 
   TServices FServices;
   TRichEdit& FMemo;
@@ -115,4 +125,5 @@ class TDocument : public QObject {
   // The document's file as the editor last read or wrote it.
   QString FStampedPath;
   TFileStamp FDiskStamp;
+  QAction *FNew, *FOpen, *FOpenKelvoOrMRUFile, *FSave, *FSaveAs, *FExitSave, *FExit, *FOpenAllFiles;
 };

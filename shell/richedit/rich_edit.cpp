@@ -266,8 +266,34 @@ void TRichEdit::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
 }
 
+void TRichEdit::SetCommandKeys(const QList<QKeySequence>& keys) {
+  FCommandKeys.clear();
+  for (const QKeySequence& key : keys)
+    if (key.count() == 1) FCommandKeys.insert(key[0].toCombined());
+}
+
+bool TRichEdit::IsCommandKey(const QKeyEvent* event) const {
+  // A key of the keypad is the same command key, as Qt's shortcuts take it.
+  const QKeyCombination key(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+  return FCommandKeys.contains(key.toCombined());
+}
+
+bool TRichEdit::event(QEvent* event) {
+  // Not claimed here, the key goes to the window's shortcut, if enabled.
+  if (event->type() == QEvent::ShortcutOverride && IsCommandKey(static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return true;
+  }
+  return QPlainTextEdit::event(event);
+}
+
 void TRichEdit::keyPressEvent(QKeyEvent* event) {
   emit KeyDown(event);
+  // A command's key whose command is disabled does nothing.
+  if (IsCommandKey(event)) {
+    event->accept();
+    return;
+  }
   // The control takes no tab characters; the key's work is done on release.
   if (event->key() == Qt::Key_Tab &&
       !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
@@ -292,11 +318,6 @@ void TRichEdit::keyReleaseEvent(QKeyEvent* event) {
   const QScopedValueRollback<bool> handling(FHandlingKey, true);
   QPlainTextEdit::keyReleaseEvent(event);
   emit KeyUp(event);
-}
-
-void TRichEdit::mouseMoveEvent(QMouseEvent* event) {
-  QPlainTextEdit::mouseMoveEvent(event);
-  emit MouseMove();
 }
 
 void TRichEdit::focusInEvent(QFocusEvent* event) {

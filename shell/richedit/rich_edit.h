@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -122,20 +125,24 @@ class TRichEdit : public QPlainTextEdit {
   // release is.
   bool HandlingKey() const { return FHandlingKey; }
 
+  // The keys of the window's commands. The control leaves them to the
+  // window's shortcuts and never acts on them itself, so that such a key does
+  // nothing while its command is disabled: Ctrl+Del deletes no word then.
+  void SetCommandKeys(const QList<QKeySequence>& keys);
+
   // Called when typed or pasted text is refused for want of room.
   std::function<void()> OnBeep;
 
  signals:
   void KeyDown(QKeyEvent* event);
   void KeyUp(QKeyEvent* event);
-  void MouseMove();
   void Enter();
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -144,6 +151,7 @@ class TRichEdit : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
+  bool IsCommandKey(const QKeyEvent* event) const;
   bool Fits(int incoming) const;
   void Refuse();
   void ApplyIndent();
@@ -155,5 +163,6 @@ class TRichEdit : public QPlainTextEdit {
   double FFirstIndent = 0;
   double FLeftIndent = 0;
   bool FHandlingKey = false;
+  QSet<int> FCommandKeys;  // QKeyCombination::toCombined()
   bool FWrapFollows = false;
 };

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -11,14 +10,6 @@
 namespace {
 
 using ClipboardOnADisplay = TMainWindowTest;
-
-// Sends the pointer over the toolbar's free area, which updates the buttons.
-void MoveOverToolbar(QWidget& window) {
-  QWidget* bar = window.findChild<QWidget*>("pnlSpeedBar");
-  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(bar, &move);
-}
 
 // True once `done` holds, events handled meanwhile; false after five seconds.
 template <typename F>
@@ -33,15 +24,14 @@ bool Eventually(F done) {
 }
 
 // Another program copies text on the same display: the editor learns of it
-// from the clipboard's change signal, and Paste is enabled at the next
-// update; when that program ends, the text is gone and Paste is disabled.
+// from the clipboard's change signal, and Paste is enabled without a menu
+// opening; when that program ends, the text is gone and Paste is disabled.
 TEST_F(ClipboardOnADisplay, PasteFollowsCopiesOfOtherPrograms) {
   const QString xclip = QStandardPaths::findExecutable("xclip");
   ASSERT_FALSE(xclip.isEmpty()) << "xclip is not installed";
   TMainKelvo98& w = StartUntitledWith("text");
   w.show();
   QToolButton* paste = Button(w, "SpeedButtonPaste");
-  MoveOverToolbar(w);
   ASSERT_FALSE(paste->isEnabled());
 
   QProcess other;  // -quiet: stays in the foreground, owning the clipboard until it ends
@@ -49,20 +39,14 @@ TEST_F(ClipboardOnADisplay, PasteFollowsCopiesOfOtherPrograms) {
   ASSERT_TRUE(other.waitForStarted());
   other.write("copied elsewhere");
   other.closeWriteChannel();
-  EXPECT_TRUE(Eventually([&] {
-    MoveOverToolbar(w);
-    return paste->isEnabled();
-  }));
+  EXPECT_TRUE(Eventually([&] { return paste->isEnabled(); }));
   w.Memo().SetSelStart(4);
   Button(w, "SpeedButtonPaste")->click();
   EXPECT_EQ(w.Memo().GetTextBuf(), "textcopied elsewhere");
 
   other.kill();
   other.waitForFinished();
-  EXPECT_TRUE(Eventually([&] {
-    MoveOverToolbar(w);
-    return !paste->isEnabled();
-  }));
+  EXPECT_TRUE(Eventually([&] { return !paste->isEnabled(); }));
 }
 
 }  // namespace

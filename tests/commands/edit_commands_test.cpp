@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -45,27 +44,21 @@ std::vector<bool> States(std::initializer_list<QAction*> items) {
   return states;
 }
 
-TEST_F(EditingCommands, BothMenusEnableBySelectionUndoAndClipboardText) {
+// The states follow the selection, the undo history and the clipboard as they
+// change: no menu needs to open first, and the toolbar shows the same states.
+TEST_F(EditingCommands, EditCommandsFollowSelectionUndoAndClipboardText) {
   TMainKelvo98& w = StartWith("abc");
-  const auto editStates = [&] {
-    emit Menu(w, "mnuEdit")->aboutToShow();
+  const auto states = [&] {
     return States({Item(w, "mnuUndo"), Item(w, "mnuCut"), Item(w, "mnuCopy"), Item(w, "mnuPaste"),
                    Item(w, "mnuDelete"), Item(w, "mnuClearClipboard")});
   };
-  const auto popupStates = [&] {
-    emit Menu(w, "PopupMenu1")->aboutToShow();
-    return States({Item(w, "popUndo"), Item(w, "popCut"), Item(w, "popCopy"), Item(w, "popPaste"),
-                   Item(w, "popDelete"), Item(w, "ClearClipboard1")});
-  };
   using V = std::vector<bool>;
-  EXPECT_EQ(editStates(), V({false, false, false, false, false, false}));
-  EXPECT_EQ(popupStates(), V({false, false, false, false, false, false}));
+  EXPECT_EQ(states(), V({false, false, false, false, false, false}));
   EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
 
   Select(1, 1);
   QApplication::clipboard()->setText("clip");
-  EXPECT_EQ(editStates(), V({false, true, true, true, true, true}));
-  EXPECT_EQ(popupStates(), V({false, true, true, true, true, true}));
+  EXPECT_EQ(states(), V({false, true, true, true, true, true}));
   EXPECT_TRUE(Button(w, "SpeedButtonPaste")->isEnabled());
   EXPECT_TRUE(Button(w, "SpeedButtonCut")->isEnabled());
 
@@ -74,27 +67,35 @@ TEST_F(EditingCommands, BothMenusEnableBySelectionUndoAndClipboardText) {
   picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
   QApplication::clipboard()->setMimeData(picture);
   w.Memo().SetSelText("x");
-  EXPECT_EQ(editStates(), V({true, false, false, false, false, false}));
+  EXPECT_EQ(states(), V({true, false, false, false, false, false}));
   EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
+  EXPECT_TRUE(Button(w, "SpeedButtonUndo")->isEnabled());
+  // Opening a menu changes nothing that was current.
+  emit Menu(w, "mnuEdit")->aboutToShow();
+  emit Menu(w, "PopupMenu1")->aboutToShow();
+  EXPECT_EQ(states(), V({true, false, false, false, false, false}));
   // Items without a rule are never disabled.
   for (QAction* a : {Item(w, "mnuSelectAll"), Item(w, "mnuInsertDate"), Item(w, "mnuInsertTime"),
-                     Item(w, "mnuWordWrap"), Item(w, "Help1")})
+                     Item(w, "mnuWordWrap"), Item(w, "mnuContents")})
     EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+  Item(w, "mnuUndo")->trigger();
+  EXPECT_FALSE(Button(w, "SpeedButtonUndo")->isEnabled());
 }
 
-TEST_F(EditingCommands, ToolsAndFileMenusNeedText) {
+TEST_F(EditingCommands, ToolsAndFileCommandsNeedText) {
   TMainKelvo98& w = StartWith("");
   const auto states = [&] {
-    emit Menu(w, "mnuTools")->aboutToShow();
-    emit Menu(w, "mnuFile")->aboutToShow();
     return States({Item(w, "mnuFind"), Item(w, "mnuReplace"), Item(w, "mnuSpellCheck"),
-                   Item(w, "mnuPrint"), Item(w, "mnuPrintQuick"), Item(w, "mnuPrintSelected")});
+                   Item(w, "mnuPrint"), Item(w, "mnuPrintQuick"), Item(w, "mnuPrintSelected"),
+                   Item(w, "SpeedButtonPrint")});
   };
-  EXPECT_EQ(states(), std::vector<bool>(6, false));
+  EXPECT_EQ(states(), std::vector<bool>(7, false));
   EXPECT_TRUE(Item(w, "mnuExplorer")->isEnabled());
   w.Memo().setPlainText("a");
   // Print Selected does not depend on the selection.
-  EXPECT_EQ(states(), std::vector<bool>(6, true));
+  EXPECT_EQ(states(), std::vector<bool>(7, true));
+  w.Memo().Clear();
+  EXPECT_EQ(states(), std::vector<bool>(7, false));
 }
 
 TEST_F(EditingCommands, ShortcutsRunOnlyEnabledItemsAndNeverReachTheControl) {
@@ -122,7 +123,7 @@ TEST_F(EditingCommands, ShortcutsRunOnlyEnabledItemsAndNeverReachTheControl) {
   EXPECT_EQ(QApplication::clipboard()->text(), "two");
 }
 
-TEST_F(EditingCommands, KeysThatReachTheWindowGoThroughTheSameMenuDispatch) {
+TEST_F(EditingCommands, TheWindowsShortcutsTakeTheKeysWhereverTheFocusIs) {
   StartWith("one two");
   TMainKelvo98& w = *Window;
   // With the control hidden (as during a load) the window gets the keys.
@@ -152,16 +153,16 @@ TEST_F(EditingCommands, CopyPasteSelectAllAndClearClipboard) {
   EXPECT_EQ(Text(), "abcab");
   EXPECT_EQ(Panel(w, 1)->text(), "5 Characters");
 
-  Item(w, "popSelectAll")->trigger();
+  Item(w, "mnuSelectAll")->trigger();
   EXPECT_EQ(w.Memo().SelLength(), 5);
   EXPECT_TRUE(Button(w, "SpeedButtonCut")->isEnabled());
-  Item(w, "popDelete")->trigger();
+  Item(w, "mnuDelete")->trigger();
   EXPECT_EQ(Text(), "");
   EXPECT_FALSE(Button(w, "SpeedButtonFind")->isEnabled());
 
   Button(w, "SpeedButtonPaste")->click();
   EXPECT_EQ(Text(), "ab");
-  Item(w, "ClearClipboard1")->trigger();
+  Item(w, "mnuClearClipboard")->trigger();
   const QMimeData* cleared = QApplication::clipboard()->mimeData();
   EXPECT_FALSE(cleared && cleared->hasText());
   EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
@@ -204,45 +205,27 @@ TEST_F(EditingCommands, InsertKeyBeepsAndStillSwitchesToOverwrite) {
   EXPECT_EQ(Application.Beeps, 1);
 }
 
-TEST_F(EditingCommands, KeyReleaseAndMouseMovesRefreshTheToolbar) {
-  TMainKelvo98& w = StartWith("abc");
-  EXPECT_FALSE(Button(w, "SpeedButtonCut")->isEnabled());
-  const auto moveOver = [](QWidget* widget) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-  };
-  Select(0, 1);  // the selection change alone does not refresh the toolbar
-  EXPECT_FALSE(Button(w, "SpeedButtonCut")->isEnabled());
-  moveOver(w.Memo().viewport());
-  EXPECT_TRUE(Button(w, "SpeedButtonCut")->isEnabled());
-  Select(0, 0);
-  moveOver(w.findChild<QWidget*>("pnlSpeedBar"));
-  EXPECT_FALSE(Button(w, "SpeedButtonCut")->isEnabled());
-  QApplication::clipboard()->setText("t");
-  Press(Qt::Key_Right);
-  EXPECT_TRUE(Button(w, "SpeedButtonPaste")->isEnabled());
-  TypeText(w.Memo(), "z");
-  EXPECT_TRUE(Button(w, "SpeedButtonUndo")->isEnabled());
-  EXPECT_EQ(Panel(w, 1)->text(), "4 Characters");
-}
-
-TEST_F(EditingCommands, AKeyUpdatesTheToolbarOnceOnItsRelease) {
+// What keys, the mouse and commands do to the text and the selection shows
+// at once, before the key is let go.
+TEST_F(EditingCommands, KeysAndCommandsUpdateTheStatesAsTheyChangeTheText) {
   TMainKelvo98& w = StartWith("");
   ASSERT_FALSE(Button(w, "SpeedButtonFind")->isEnabled());
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
-  QApplication::sendEvent(&w.Memo(), &press);
+  ActivateWindowOf(w.Memo());
+  QTest::simulateEvent(&w.Memo(), true, Qt::Key_A, Qt::NoModifier, "a", false);
   EXPECT_EQ(Text(), "a");
-  EXPECT_FALSE(Button(w, "SpeedButtonFind")->isEnabled()) << "updated before the release";
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
-  QApplication::sendEvent(&w.Memo(), &release);
   EXPECT_TRUE(Button(w, "SpeedButtonFind")->isEnabled());
-  // A change that no key makes updates the toolbar at once.
+  EXPECT_TRUE(Button(w, "SpeedButtonUndo")->isEnabled());
+  QTest::simulateEvent(&w.Memo(), false, Qt::Key_A, Qt::NoModifier, "a", false);
+  Press(Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_TRUE(Button(w, "SpeedButtonCut")->isEnabled());
+  Press(Qt::Key_Right);
+  EXPECT_FALSE(Button(w, "SpeedButtonCut")->isEnabled());
   Item(w, "mnuSelectAll")->trigger();
   Item(w, "mnuDelete")->trigger();
   EXPECT_FALSE(Button(w, "SpeedButtonFind")->isEnabled());
   Button(w, "SpeedButtonDate")->click();
   EXPECT_TRUE(Button(w, "SpeedButtonFind")->isEnabled());
+  EXPECT_EQ(Panel(w, 1)->text(), QString::number(Text().size()) + " Characters");
 }
 
 TEST_F(EditingCommands, PasteFollowsTheClipboardsChangeSignal) {
@@ -253,15 +236,21 @@ TEST_F(EditingCommands, PasteFollowsTheClipboardsChangeSignal) {
     const QSignalBlocker unreported(QApplication::clipboard());
     QApplication::clipboard()->setText("t");
   }
-  Press(Qt::Key_Right);
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Text(), "abc");
   EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
-  // ...but a menu asks the clipboard itself.
-  emit Menu(w, "mnuEdit")->aboutToShow();
-  EXPECT_TRUE(Item(w, "mnuPaste")->isEnabled());
-  EXPECT_TRUE(Button(w, "SpeedButtonPaste")->isEnabled());
-  QApplication::clipboard()->clear();
-  Press(Qt::Key_Left);
-  EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled());
+  // ...but the Edit menu and the popup menu ask the clipboard themselves.
+  for (const char* menu : {"mnuEdit", "PopupMenu1"}) {
+    {
+      const QSignalBlocker unreported(QApplication::clipboard());
+      QApplication::clipboard()->setText("t");
+    }
+    emit Menu(w, menu)->aboutToShow();
+    EXPECT_TRUE(Item(w, "mnuPaste")->isEnabled()) << menu;
+    EXPECT_TRUE(Button(w, "SpeedButtonPaste")->isEnabled()) << menu;
+    QApplication::clipboard()->clear();
+    EXPECT_FALSE(Button(w, "SpeedButtonPaste")->isEnabled()) << menu;
+  }
 }
 
 TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndTheUndoHistory) {

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <cstring>
 
+#include "key_presses.h"
 #include "main_window_fixture.h"
 #include "msword_dialog.h"
 #include "rich_edit.h"
@@ -148,11 +149,11 @@ TEST_F(DictionaryMenu, UnreadableStyleAndLanguageGiveTheWordPerfectDialogInEngli
 
 TEST_F(DictionaryMenu, F7ChecksTheTextAndDoesNothingWhenItIsEmpty) {
   TMainKelvo98& w = Start();
-  QTest::keyClick(&w.Memo(), Qt::Key_F7);
+  PressKey(w.Memo(), Qt::Key_F7);
   EXPECT_EQ(Boxes.Texts(), QStringList{"No errors found. Spell checking complete..."});
   Boxes.Clear();
   w.Memo().Clear();
-  QTest::keyClick(&w.Memo(), Qt::Key_F7);
+  PressKey(w.Memo(), Qt::Key_F7);
   EXPECT_TRUE(Boxes.Texts().isEmpty());
 }
 

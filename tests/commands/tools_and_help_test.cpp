@@ -9,6 +9,7 @@
 
 #include "about_box.h"
 #include "help_engine.h"
+#include "key_presses.h"
 #include "main_window_fixture.h"
 #include "rich_edit.h"
 
@@ -53,7 +54,7 @@ TEST_F(ToolsAndHelp, WithoutADialerTheItemIsHiddenAndF8DoesNothing) {
     TMainKelvo98& w = StartWithText(settings);
     EXPECT_FALSE(Item(w, "mnuDialer")->isVisible());
     EXPECT_TRUE(w.ToolsAndHelp().DialerPath().isEmpty());
-    QTest::keyClick(&w.Memo(), Qt::Key_F8);
+    PressKey(w.Memo(), Qt::Key_F8);
     w.ToolsAndHelp().mnuDialerClick();
     EXPECT_TRUE(Watcher.Launches.empty());
     EXPECT_EQ(QApplication::clipboard()->text(), "kept");
@@ -64,7 +65,7 @@ TEST_F(ToolsAndHelp, DialerGetsTheSelectionOnTheClipboardBeforeItStarts) {
   const QString dialer = WriteFile("dialer", "#!/bin/sh\n");
   TMainKelvo98& w = StartWithText("\"Dialer\"=\"" + dialer + "\"");
   EXPECT_TRUE(Item(w, "mnuDialer")->isVisible());
-  QTest::keyClick(&w.Memo(), Qt::Key_F8);
+  PressKey(w.Memo(), Qt::Key_F8);
   ASSERT_EQ(Watcher.Launches.size(), 1u);
   EXPECT_EQ(Watcher.Launches[0].Program, dialer);
   EXPECT_TRUE(Watcher.Launches[0].Arguments.isEmpty());
@@ -80,7 +81,7 @@ TEST_F(ToolsAndHelp, DialerGetsTheSelectionOnTheClipboardBeforeItStarts) {
 
 TEST_F(ToolsAndHelp, ExplorerOpensTheHomeFolderInTheFileManager) {
   TMainKelvo98& w = StartWithText();
-  QTest::keyClick(&w.Memo(), Qt::Key_F9);
+  PressKey(w.Memo(), Qt::Key_F9);
   ASSERT_EQ(Watcher.Launches.size(), 1u);
   EXPECT_EQ(Watcher.Launches[0].Program, "xdg-open");
   EXPECT_EQ(Watcher.Launches[0].Arguments, QStringList{QDir::homePath()});
@@ -93,9 +94,9 @@ TEST_F(ToolsAndHelp, EachHelpCommandGoesToTheHelpFileBesideTheProgram) {
     std::function<void()> Press;
     int Command;
   } cases[] = {
-      {"F1 in the text", [&] { QTest::keyClick(&w.Memo(), Qt::Key_F1); }, HELP_CONTENTS},
+      {"F1 in the text", [&] { PressKey(w.Memo(), Qt::Key_F1); }, HELP_CONTENTS},
       {"Contents", [&] { Item(w, "mnuContents")->trigger(); }, HELP_CONTENTS},
-      {"popup Help", [&] { Item(w, "Help1")->trigger(); }, HELP_CONTENTS},
+      {"popup Help", [&] { PopupItem(w, "Help")->trigger(); }, HELP_CONTENTS},
       {"toolbar Help", [&] { Button(w, "SpeedButtonHelp")->click(); }, HELP_CONTENTS},
       {"Search for Help On", [&] { Item(w, "SearchforHelpOn1")->trigger(); }, HELP_PARTIALKEY},
       {"How to Use Help", [&] { Item(w, "HowtouseHelp1")->trigger(); }, HELP_HELPONHELP},

@@ -1,15 +1,24 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionMenuItem>
 #include <QToolButton>
 
 #include "find_dialogs.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"
+#include "popup_menu.h"
 
 namespace {
 
 using MainMenu = TMainWindowTest;
+
+// What a menu draws for an item.
+struct TShownMenu : QMenu {
+  static void Option(const QMenu& menu, QStyleOptionMenuItem& option, const QAction* item) {
+    (menu.*(&TShownMenu::initStyleOption))(&option, item);
+  }
+};
 
 // Every item's caption, shortcut and long hint (the status bar's text), as the
 // user sees them; trailing blanks and doubled ampersands included.
@@ -75,14 +84,6 @@ TEST_F(MainMenu, ItemsCarryTheirCaptionsShortcutsAndHints) {
       {"SearchforHelpOn1", "&Search for Help On...", "", "Search help index by topic"},
       {"HowtouseHelp1", "&How to Use Help...", "", "Tips on using help files"},
       {"mnuAbout", "&About...", "", "Information about program's developer"},
-      {"popUndo", "Undo", "", ""},
-      {"popCut", "Cut", "", ""},
-      {"popCopy", "Copy", "", ""},
-      {"popPaste", "Paste", "", ""},
-      {"popDelete", "Delete", "", ""},
-      {"popSelectAll", "Select All", "", ""},
-      {"ClearClipboard1", "Clear Clipboard", "", ""},
-      {"Help1", "Help", "F1", ""},
   };
   for (const auto& item : items) {
     const auto* action = w.findChild<QAction*>(item.Name);
@@ -98,18 +99,78 @@ TEST_F(MainMenu, ItemsCarryTheirCaptionsShortcutsAndHints) {
             QStringList({"&File ", "&Edit ", "&Settings ", "&Tools", "&Dictionary", "&Help "}));
 }
 
-TEST_F(MainMenu, ToolbarButtonsShowTheirShortHintsAsTooltips) {
+// The popup menu holds the Edit menu's own commands, under captions of its
+// own and without their shortcuts; its Help is the help contents, with F1.
+TEST_F(MainMenu, PopupMenuShowsTheEditCommandsUnderItsOwnCaptions) {
   WriteSettings("\"Autoload\"=\"0\"");
   TMainKelvo98& w = Start();
-  QStringList tips;
-  for (const QToolButton* button :
-       w.findChild<QWidget*>("pnlSpeedBar")->findChildren<QToolButton*>()) {
-    tips << button->toolTip();
-    EXPECT_TRUE(button->statusTip().isEmpty()) << button->objectName().toStdString();
+  auto* popup = Control<TPopupMenu>(w, "PopupMenu1");
+  QStringList shown, commands;
+  for (QAction* item : popup->actions()) {
+    if (item->isSeparator()) {
+      shown << "-";
+      continue;
+    }
+    QStyleOptionMenuItem option;
+    TShownMenu::Option(*popup, option, item);
+    shown << option.text;
+    commands << item->objectName();
   }
-  EXPECT_EQ(tips, QStringList({"New File", "Open File", "Save File", "Find Text", "Undo", "Cut",
-                               "Copy", "Paste", "Insert Date", "Insert Time", "Fonts", "Backcolor",
-                               "Spell Check", "Print", "Help"}));
+  EXPECT_EQ(shown, QStringList({"Undo", "-", "Cut", "Copy", "Paste", "Delete", "-", "Select All",
+                                "Clear Clipboard", "-", "Help\tF1"}));
+  EXPECT_EQ(commands, QStringList({"mnuUndo", "mnuCut", "mnuCopy", "mnuPaste", "mnuDelete",
+                                   "mnuSelectAll", "mnuClearClipboard", "mnuContents"}));
+}
+
+// Each button is a command of the menus; its short hint is its tooltip and the
+// name a screen reader gives it, and its long hint is empty: the status bar's
+// hint panel is cleared while the pointer is on it.
+TEST_F(MainMenu, ToolbarButtonsAreTheMenusCommandsNamedByTheirShortHints) {
+  WriteSettings("\"Autoload\"=\"0\"");
+  TMainKelvo98& w = Start();
+  w.show();
+  const struct {
+    const char* Button;
+    const char* Hint;
+    const char* Command;
+  } expected[] = {{"SpeedButtonNew", "New File", "mnuNew"},
+                  {"SpeedButtonOpen", "Open File", "mnuOpen"},
+                  {"SpeedButtonSave", "Save File", "mnuSave"},
+                  {"SpeedButtonFind", "Find Text", "mnuFind"},
+                  {"SpeedButtonUndo", "Undo", "mnuUndo"},
+                  {"SpeedButtonCut", "Cut", "mnuCut"},
+                  {"SpeedButtonCopy", "Copy", "mnuCopy"},
+                  {"SpeedButtonPaste", "Paste", "mnuPaste"},
+                  {"SpeedButtonDate", "Insert Date", "mnuInsertDate"},
+                  {"SpeedButtonTime", "Insert Time", "mnuInsertTime"},
+                  {"SpeedButtonFont", "Fonts", "mnuFont"},
+                  {"SpeedButtonColor", "Backcolor", "mnuBackcolor"},
+                  {"SpeedButtonSpell", "Spell Check", "mnuSpellCheck"},
+                  {"SpeedButtonPrint", "Print", "SpeedButtonPrint"},
+                  {"SpeedButtonHelp", "Help", "mnuContents"}};
+  const QList<QToolButton*> buttons = SpeedButtons(w);
+  ASSERT_EQ(buttons.size(), int(std::size(expected)));
+  for (int i = 0; i < buttons.size(); ++i) {
+    QToolButton* button = buttons[i];
+    SCOPED_TRACE(expected[i].Button);
+    EXPECT_EQ(button->objectName(), expected[i].Button);
+    EXPECT_EQ(button->toolTip(), expected[i].Hint);
+    EXPECT_EQ(button->accessibleName(), expected[i].Hint);
+    EXPECT_EQ(button->defaultAction()->objectName(), expected[i].Command);
+    EXPECT_EQ(button->size(), QSize(26, 26));
+    EXPECT_FALSE(button->defaultAction()->isIconVisibleInMenu());
+
+    Application.SetHint("left over");
+    ASSERT_EQ(Panel(w, 2)->text(), "left over");
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(Panel(w, 2)->text(), "");
+  }
+  // Separators stand after Save, Paste, Time and Backcolor.
+  QStringList layout;
+  for (QAction* item : w.findChild<QToolBar*>("pnlSpeedBar")->actions())
+    layout << (item->isSeparator() ? "-" : "b");
+  EXPECT_EQ(layout.join(""), "bbb-bbbbb-bb-bb-bbb");
 }
 
 TEST_F(MainMenu, UsualLinuxKeysReachTheirCommandsBesideTheDescribedOnes) {

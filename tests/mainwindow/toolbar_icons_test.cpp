@@ -37,7 +37,7 @@ TEST_F(ToolbarIcons, EveryButtonShowsItsOwnPictureFromTheProgramsResources) {
       {"SpeedButtonSpell", "spell"}, {"SpeedButtonPrint", "print"},
       {"SpeedButtonHelp", "help"}};
   TMainKelvo98& w = Start();
-  const auto buttons = w.findChild<QWidget*>("pnlSpeedBar")->findChildren<QToolButton*>();
+  const auto buttons = SpeedButtons(w);
   ASSERT_FALSE(buttons.isEmpty());
   for (QToolButton* button : buttons) {
     SCOPED_TRACE(button->objectName().toStdString());
@@ -82,7 +82,7 @@ QPalette DarkPalette() {
 TEST_F(ToolbarIcons, EveryIconStaysReadableOnLightAndDarkPalettes) {
   TMainKelvo98& w = Start();
   const QPalette light = QApplication::palette();
-  const auto buttons = w.findChild<QWidget*>("pnlSpeedBar")->findChildren<QToolButton*>();
+  const auto buttons = SpeedButtons(w);
   for (const QPalette& palette : {light, DarkPalette()}) {
     QApplication::setPalette(palette);
     const QColor background = palette.color(QPalette::Window);

@@ -137,7 +137,6 @@ TEST_F(PrintCommands, PrintSelectedPrintsThePartAndCollapsesTheSelectionToItsSta
   TMainKelvo98& w = StartWith("first line\nsecond line");
   w.Memo().SetSelStart(6);
   w.Memo().SetSelLength(11);  // "line\nsecond"
-  w.EditCommands().UpdateSpeedButtons();
   ASSERT_TRUE(Button(w, "SpeedButtonCut")->isEnabled());
   w.Memo().SetFontColor(Qt::white);
   Boxes.Answer(mrCancel);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-
+#include "key_presses.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
 
@@ -19,7 +18,6 @@ class TPrintWindowTest : public TMainWindowTest {
   }
 
   void Press(TMainKelvo98& w, QKeyCombination key) {
-    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
-    ASSERT_TRUE(w.DispatchShortcut(&event));
+    PressKey(w.Memo(), key.key(), key.keyboardModifiers());
   }
 };

@@ -2,6 +2,7 @@
 // and a recent-files list, no main window.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -43,9 +44,9 @@ class TDocumentAloneTest : public ::testing::Test, protected TTestServices {
 using DocumentAlone = TDocumentAloneTest;
 
 TEST_F(DocumentAlone, AdoptedFileTitlesTheWindowAndEnablesSaving) {
-  QList<bool> saveCommands;
-  QObject::connect(&Document, &TDocument::SaveCommandsEnabled,
-                   [&](bool enabled) { saveCommands << enabled; });
+  const auto saveCommands = [&] {
+    return QList<bool>({Document.mnuSave()->isEnabled(), Document.mnuExitSave()->isEnabled()});
+  };
   ASSERT_FALSE(Document.LoadDocument(Path).Failed);
   Document.Adopt(Path);
   EXPECT_EQ(Memo.GetTextBuf(), "old text\n");
@@ -53,10 +54,11 @@ TEST_F(DocumentAlone, AdoptedFileTitlesTheWindowAndEnablesSaving) {
   EXPECT_EQ(Document.CurrentDisplayName(), "NOTES.TXT");
   EXPECT_EQ(Window.windowTitle(), "Kelvo98 - NOTES.TXT");
   EXPECT_FALSE(Memo.Modified());
+  EXPECT_EQ(saveCommands(), QList<bool>({true, true}));
   Document.SetUntitled();
   EXPECT_EQ(Window.windowTitle(), "Kelvo98 - Untitled");
   EXPECT_TRUE(Document.CurrentFilePath().isEmpty());
-  EXPECT_EQ(saveCommands, QList<bool>({true, false}));
+  EXPECT_EQ(saveCommands(), QList<bool>({false, false}));
 }
 
 TEST_F(DocumentAlone, TheSaveQuestionComesToOneOfThreeOutcomes) {

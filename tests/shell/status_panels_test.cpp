@@ -50,7 +50,6 @@ TEST_F(StatusBar, HintPanelShowsTheLongHintOfWhatThePointerRestsOn) {
   Item(w, "mnuExit")->showStatusText(&w);
   EXPECT_EQ(Panel(w, 2)->text(), "Exit program with option to save changed file");
   EXPECT_EQ(Button(w, "SpeedButtonNew")->toolTip(), "New File");
-  EXPECT_TRUE(Button(w, "SpeedButtonNew")->statusTip().isEmpty());
   // A toolbar button's long hint is empty: the panel is cleared.
   enter(&w.Memo());
   enter(Button(w, "SpeedButtonNew"));

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 
-// Sends a key to `target` as Qt delivers a real one: a ShortcutOverride, the
-// press, then the release.
+// The window of `target` shown and active, as it is when a user types: the
+// window's shortcuts take keys only then.
+inline void ActivateWindowOf(QWidget& target) {
+  QWidget* window = target.window();
+  if (QApplication::activeWindow() == window) return;
+  window->show();
+  window->activateWindow();
+  (void)QTest::qWaitForWindowActive(window);
+}
+
+// Sends a key to `target` as Qt delivers a real one: the window's shortcuts
+// are offered it first (a ShortcutOverride the target may claim), then the
+// press unless a shortcut took it, then the release.
 inline void PressKey(QWidget& target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                      const QString& text = {}, bool autoRepeat = false) {
-  // An accepted override means a shortcut wants the key; the window's shortcut
-  // dispatch then uses up the press itself, so the press is sent either way.
-  QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, text, autoRepeat);
-  override.ignore();
-  QApplication::sendEvent(&target, &override);
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text, autoRepeat);
-  QApplication::sendEvent(&target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, autoRepeat);
-  QApplication::sendEvent(&target, &release);
+  ActivateWindowOf(target);
+  QTest::simulateEvent(&target, true, key, modifiers, text, autoRepeat);
+  QTest::simulateEvent(&target, false, key, modifiers, text, autoRepeat);
 }
 
 // Types `text` character by character.

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "find_replace.h"
 #include "launch_options.h"
 #include "main_window.h"
+#include "popup_menu.h"
 #include "print_commands.h"
 #include "reg_ini_file.h"
 #include "rich_edit.h"
@@ -44,6 +46,22 @@ inline QAction* Item(const QWidget& window, const char* name) {
 inline QMenu* Menu(const QWidget& window, const char* name) { return Control<QMenu>(window, name); }
 inline QToolButton* Button(const QWidget& window, const char* name) {
   return Control<QToolButton>(window, name);
+}
+// The toolbar's buttons, left to right.
+inline QList<QToolButton*> SpeedButtons(const QWidget& window) {
+  auto* bar = Control<QToolBar>(window, "pnlSpeedBar");
+  QList<QToolButton*> buttons;
+  for (QAction* command : bar->actions())
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(command))) buttons << button;
+  return buttons;
+}
+// The popup menu's item that shows `caption`; null (and a failure) if none does.
+inline QAction* PopupItem(const QWidget& window, const QString& caption) {
+  const auto* popup = Control<TPopupMenu>(window, "PopupMenu1");
+  for (QAction* item : popup->actions())
+    if (!item->isSeparator() && popup->Caption(item) == caption) return item;
+  ADD_FAILURE() << "no popup item " << caption.toStdString();
+  return nullptr;
 }
 // Status panel 0 (clock), 1 (character count) or 2 (hint).
 inline QLabel* Panel(const QWidget& window, int index) {
