@@ -130,26 +130,35 @@ TEST_F(SpellDialog, ControlsWithoutCaptionsAreNamedInTheLabelLanguage) {
   }
 }
 
-TEST_F(SpellDialog, AltAPressedAgainMovesToTheOtherButtonWithThatLetter) {
-  // "&Add" and "Skip &Always" share A: each press moves the focus to the next
-  // of the two and presses neither.
+TEST_F(SpellDialog, AMnemonicTwoButtonsShareMovesTheFocusBetweenThemPressingNeither) {
+  // "&Add" and "Skip &Always" share A: each Alt+A moves the focus to the next
+  // of the two, as Qt does for every letter two captions share.
+  using TButton = QPushButton* TAbsSpellDialog::*;
   const struct {
     TDialogTypes Style;
     TLanguages Language;
-  } cases[] = {{dtWordPerfect, lgEnglish}, {dtMSWord, lgBritish}, {dtWordPro96, lgEnglish}};
+    Qt::Key Letter;
+    TButton First, Second;
+  } cases[] = {
+      {dtWordPerfect, lgEnglish, Qt::Key_A, &TAbsSpellDialog::btnAdd, &TAbsSpellDialog::btnSkipAll},
+      {dtMSWord, lgBritish, Qt::Key_A, &TAbsSpellDialog::btnAdd, &TAbsSpellDialog::btnSkipAll},
+      {dtWordPro96, lgEnglish, Qt::Key_A, &TAbsSpellDialog::btnAdd, &TAbsSpellDialog::btnSkipAll},
+      // "E&infügen" and "Überspringe &Immer"; "&Ersetze" and "&Einfügen".
+      {dtWordPerfect, lgGerman, Qt::Key_I, &TAbsSpellDialog::btnAdd, &TAbsSpellDialog::btnSkipAll},
+      {dtWordPro96, lgGerman, Qt::Key_E, &TAbsSpellDialog::btnReplace, &TAbsSpellDialog::btnAdd},
+  };
   for (const auto& c : cases) {
     Spell->SetDialogStyle(c.Style);
     Spell->SetLabelLanguage(c.Language);
     TAbsSpellDialog& d = Shown(*Spell);
     const std::string name = std::to_string(c.Style) + "/" + std::to_string(c.Language);
-    ASSERT_EQ(d.btnSkipAll->text(), "Skip &Always") << name;
     d.edtWord->setFocus();
     QWidget* reached[3] = {};
     for (QWidget*& widget : reached) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+      QTest::keyClick(QApplication::focusWidget(), c.Letter, Qt::AltModifier);
       widget = QApplication::focusWidget();
     }
-    EXPECT_EQ(QSet<QWidget*>({reached[0], reached[1]}), QSet<QWidget*>({d.btnAdd, d.btnSkipAll}))
+    EXPECT_EQ(QSet<QWidget*>({reached[0], reached[1]}), QSet<QWidget*>({d.*c.First, d.*c.Second}))
         << name;
     EXPECT_EQ(reached[2], reached[0]) << name << ": and back";
     EXPECT_EQ(d.Action, saNone) << name;
