@@ -9,14 +9,61 @@
 
 namespace {
 
+struct TBasicColor {
+  QRgb Rgb;
+  const char* Name;  // what a screen reader says for its swatch
+};
+
 // The basic colours, row by row.
-constexpr QRgb kBasicColors[TColorDialogForm::Rows][TColorDialogForm::Columns] = {
-    {0xFF8080, 0xFFFF80, 0x80FF80, 0x00FF80, 0x80FFFF, 0x0080FF, 0xFF80C0, 0xFF80FF},
-    {0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF40, 0x00FFFF, 0x0080C0, 0x8080C0, 0xFF00FF},
-    {0x804040, 0xFF8040, 0x00FF00, 0x008080, 0x004080, 0x8080FF, 0x800040, 0xFF0080},
-    {0x800000, 0xFF8000, 0x008000, 0x008040, 0x0000FF, 0x0000A0, 0x800080, 0x8000FF},
-    {0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080},
-    {0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x404040, 0xFFFFFF},
+constexpr TBasicColor kBasicColors[TColorDialogForm::Rows][TColorDialogForm::Columns] = {
+    {{0xFF8080, "Light red"},
+     {0xFFFF80, "Light yellow"},
+     {0x80FF80, "Light green"},
+     {0x00FF80, "Spring green"},
+     {0x80FFFF, "Light cyan"},
+     {0x0080FF, "Sky blue"},
+     {0xFF80C0, "Pink"},
+     {0xFF80FF, "Light magenta"}},
+    {{0xFF0000, "Red"},
+     {0xFFFF00, "Yellow"},
+     {0x80FF00, "Chartreuse"},
+     {0x00FF40, "Bright green"},
+     {0x00FFFF, "Cyan"},
+     {0x0080C0, "Cerulean"},
+     {0x8080C0, "Grayish blue"},
+     {0xFF00FF, "Magenta"}},
+    {{0x804040, "Reddish brown"},
+     {0xFF8040, "Coral"},
+     {0x00FF00, "Green"},
+     {0x008080, "Teal"},
+     {0x004080, "Dark sky blue"},
+     {0x8080FF, "Light blue"},
+     {0x800040, "Burgundy"},
+     {0xFF0080, "Rose"}},
+    {{0x800000, "Maroon"},
+     {0xFF8000, "Orange"},
+     {0x008000, "Dark green"},
+     {0x008040, "Sea green"},
+     {0x0000FF, "Blue"},
+     {0x0000A0, "Dark blue"},
+     {0x800080, "Purple"},
+     {0x8000FF, "Violet"}},
+    {{0x400000, "Dark maroon"},
+     {0x804000, "Brown"},
+     {0x004000, "Very dark green"},
+     {0x004040, "Dark teal"},
+     {0x000080, "Navy"},
+     {0x000040, "Midnight blue"},
+     {0x400040, "Dark purple"},
+     {0x400080, "Indigo"}},
+    {{0x000000, "Black"},
+     {0x808000, "Olive"},
+     {0x808040, "Olive green"},
+     {0x808080, "Gray"},
+     {0x408080, "Grayish teal"},
+     {0xC0C0C0, "Silver"},
+     {0x404040, "Dark gray"},
+     {0xFFFFFF, "White"}},
 };
 
 }  // namespace
@@ -28,11 +75,12 @@ TColorDialogForm::TColorDialogForm(QWidget* parent) : QDialog(parent) {
   for (int r = 0; r < Rows; ++r) {
     for (int c = 0; c < Columns; ++c) {
       auto* swatch = new QToolButton(this);
-      const QColor color(kBasicColors[r][c]);
+      const QColor color(kBasicColors[r][c].Rgb);
       swatch->setCheckable(true);
       swatch->setAutoExclusive(true);
       swatch->setFixedSize(22, 18);
       swatch->setToolTip(color.name().toUpper());
+      swatch->setAccessibleName(tr(kBasicColors[r][c].Name));
       // The keyboard focus shows as a dashed frame in black or white,
       // whichever stands out from the colour.
       const QString focus =

@@ -17,6 +17,7 @@
 #include <QRawFont>
 #include <QVBoxLayout>
 
+#include "accessible_names.h"
 #include "code_pages.h"
 
 namespace {
@@ -159,6 +160,7 @@ TFontDialogForm::TFontDialogForm(QWidget* parent) : QDialog(parent) {
   for (int c = 0; c < 3; ++c) {
     auto* label = new QLabel(tr(columns[c].Label), this);
     label->setBuddy(columns[c].Edit);
+    columns[c].List->setAccessibleName(SpokenCaption(label->text()));
     grid->addWidget(label, 0, c);
     grid->addWidget(columns[c].Edit, 1, c);
     grid->addWidget(columns[c].List, 2, c);

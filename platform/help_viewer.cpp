@@ -1,7 +1,9 @@
 #include "help_viewer.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,13 +17,24 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accessible_names.h"
+
 namespace {
 
 constexpr int kListPaneWidth = 250, kTopicPaneWidth = 510;
 
+// Qt tells screen readers that a plain QWidget is a pane inside a window, even
+// when it is a window of its own; the help viewer is said to be a window.
+QAccessibleInterface* HelpViewerAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(THelpViewer::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+  static const bool accessible = (QAccessible::installFactory(HelpViewerAccessible), true);
+  Q_UNUSED(accessible);
   resize(760, 520);
 
   btnContents = new QPushButton(tr("&Contents"), this);
@@ -51,6 +64,9 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   indexLayout->addWidget(lstKeywords, 1);
   indexLayout->addWidget(btnDisplay, 0, Qt::AlignRight);
   tabs->addTab(indexPage, tr("Index"));
+  // The lists are named after their tabs.
+  lstContents->setAccessibleName(SpokenCaption(tabs->tabText(0)));
+  lstKeywords->setAccessibleName(SpokenCaption(tabs->tabText(1)));
 
   txtTopic = new QTextBrowser(this);
   txtTopic->setOpenLinks(false);
@@ -180,6 +196,14 @@ void THelpViewer::Display(const QString& id, bool remember) {
       const QSignalBlocker block(lstContents);
       lstContents->setCurrentRow(i);
     }
+}
+
+void THelpViewer::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the window, as it closes a dialog.
+  if (event->matches(QKeySequence::Cancel))
+    close();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 void THelpViewer::Back() {

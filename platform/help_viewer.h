@@ -14,6 +14,7 @@ class QTextBrowser;
 // The help window: a contents list and a keyword index beside the page
 // shown, with Contents, Index and Back buttons. Links move between topics.
 // It shows a help file that has been read already; it never reads files.
+// Escape closes it.
 class THelpViewer : public QWidget {
   Q_OBJECT
 
@@ -40,6 +41,9 @@ class THelpViewer : public QWidget {
               *btnBack = nullptr;
   QTextBrowser* txtTopic = nullptr;
   QSplitter* splitter = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FitListsToEntries();

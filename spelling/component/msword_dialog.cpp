@@ -19,6 +19,8 @@ TMSSpellDlg::TMSSpellDlg(QWidget* owner, const TServices& services)
   edtCurWord->setGeometry(119, 8, 383, 20);
   edtCurWord->setReadOnly(true);
   edtCurWord->setText("BadWord");
+  // The word's field is read out with its label, whatever the label says.
+  lblFound->setBuddy(edtCurWord);
   lblReplace = MakeLabel(this, "Change &To:", {5, 37, 92, 28}, Qt::AlignLeft | Qt::AlignTop);
   MakeWordControls(this, {119, 34, 177, 20}, {119, 81, 177, 113}, 13, {120, 56, 177, 23},
                    {2, 23, 44, 65, 86, 133, 154}, {20, 19});
@@ -56,6 +58,7 @@ TMSSpellDlg::TMSSpellDlg(QWidget* owner, const TServices& services)
   lblReplace->setWordWrap(true);
   lblSuggestions->setWordWrap(true);
   FitTexts();
+  NameControls();
 }
 
 void TMSSpellDlg::btnHelpClick() {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "accessible_names.h"
 #include "dictionary_access.h"
 #include "messages.h"
 #include "screen.h"
@@ -62,6 +63,12 @@ TAbsSpellDialog::TAbsSpellDialog(QWidget* owner, const TServices& services)
 void TAbsSpellDialog::SetLanguage(TLanguages value) {
   Language = value;
   ApplyLabels();
+  NameControls();
+}
+
+void TAbsSpellDialog::NameControls() {
+  for (const QLabel* label : findChildren<QLabel*>())
+    if (label->buddy() == lstSuggest) lstSuggest->setAccessibleName(SpokenCaption(label->text()));
 }
 
 void TAbsSpellDialog::PaintNow() {

@@ -110,6 +110,11 @@ class TAbsSpellDialog : public QDialog {
   // A label; `pixelHeight` is the font's height in pixels, 0 for the form's.
   QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+  // Names the controls that show no caption of their own after what the form
+  // shows for them, in the label language: the suggestion list takes its
+  // label's text. Called once the form is made and whenever the labels change.
+  virtual void NameControls();
+
   // A bitmap button: a push button with a picture, clicked into `handler`.
   QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& place,
                           void (TAbsSpellDialog::*handler)(), int picture);

@@ -54,6 +54,7 @@ TWPSpellDlg::TWPSpellDlg(QWidget* owner, const TServices& services)
   // The word in question has its row to itself, up to the buttons' right edge.
   SizeToText(lblNotFound, btnReplace->geometry().right() + 1);
   FitTexts();
+  NameControls();
 }
 
 void TWPSpellDlg::SetBadWord(const QString& text) {

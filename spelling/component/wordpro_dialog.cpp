@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "accessible_names.h"
 #include "dictionary_access.h"
 
 TW96SpellDlg::TW96SpellDlg(QWidget* owner, const TServices& services)
@@ -62,6 +63,7 @@ TW96SpellDlg::TW96SpellDlg(QWidget* owner, const TServices& services)
   for (QPushButton* button : findChildren<QPushButton*>())
     button->setFont(SpellFormFont(12, false));
   FitTexts();
+  NameControls();
 }
 
 void TW96SpellDlg::ApplyLabels() {
@@ -77,6 +79,14 @@ void TW96SpellDlg::ApplyLabels() {
   btnSkipAll->setText(text(W96Labels.btnSkipAll));
   btnClose->setText(text(W96Labels.btnClose));
   FitTexts();
+}
+
+void TW96SpellDlg::NameControls() {
+  // Neither shows a caption here: they take the MS Word style's words for the
+  // same controls.
+  lstSuggest->setAccessibleName(
+      SpokenCaption(QString::fromUtf8(MSLabels.lblSuggestions[Language])));
+  SpeedButton1->setAccessibleName(SpokenCaption(QString::fromUtf8(MSLabels.btnSuggest[Language])));
 }
 
 void TW96SpellDlg::ShowAccentIcons(TAccentSet accents) {

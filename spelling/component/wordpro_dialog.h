@@ -22,4 +22,7 @@ class TW96SpellDlg : public TAbsSpellDialog {
   QToolButton* SpeedButton1 = nullptr;
   QLabel* lblSpellChk = nullptr;
   QPushButton* btnReplaceAll = nullptr;
+
+ protected:
+  void NameControls() override;
 };

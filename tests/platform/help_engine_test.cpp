@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTextBrowser>
 #include <optional>
 
+#include "accessible_name.h"
 #include "help_viewer.h"
 #include "recorded_boxes.h"
 
@@ -118,4 +120,35 @@ TEST(HelpViewer, LinksAndBackMoveBetweenTopics) {
   EXPECT_FALSE(viewer.btnBack->isEnabled());
   viewer.ShowTopic("no-such-topic");
   EXPECT_EQ(viewer.CurrentTopic(), "contents");
+}
+
+TEST(HelpViewer, IsAWindowToScreenReadersWithNamedLists) {
+  THelpViewer viewer;
+  viewer.SetHelpFile(THelpFile::Parse(kHelp));
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&viewer);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Kelvo98 Help");
+  EXPECT_EQ(AccessibleName(viewer.lstContents), "Contents");
+  EXPECT_EQ(AccessibleName(viewer.lstKeywords), "Index");
+}
+
+TEST(HelpViewer, EscapeClosesItWhereverTheFocusIs) {
+  THelpViewer viewer;
+  viewer.SetHelpFile(THelpFile::Parse(kHelp));
+  const struct {
+    void (THelpViewer::*Show)();
+    QWidget* Focus;
+  } cases[] = {{&THelpViewer::ShowIndex, viewer.edtKeyword},
+               {&THelpViewer::ShowIndex, viewer.lstKeywords},
+               {&THelpViewer::ShowContents, viewer.lstContents},
+               {&THelpViewer::ShowContents, viewer.txtTopic},
+               {&THelpViewer::ShowContents, viewer.btnIndex}};
+  for (const auto& c : cases) {
+    (viewer.*c.Show)();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    c.Focus->setFocus();
+    QTest::keyClick(c.Focus, Qt::Key_Escape);
+    EXPECT_FALSE(viewer.isVisible()) << c.Focus->metaObject()->className();
+  }
 }

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 
+#include "accessible_name.h"
 #include "color_dialog.h"
 #include "font_dialog.h"
 
@@ -150,6 +152,20 @@ TEST(FontDialog, SubstitutedFamilyIsShownAsTheFamilyDrawnAndAccepted) {
   EXPECT_EQ(form.ChosenFont().family(), "Liberation Mono");
 }
 
+TEST(FontDialog, ListsAndFieldsAreNamedAfterTheirColumnsLabels) {
+  TFontDialogForm form;
+  const struct {
+    QWidget *Edit, *List;
+    QString Name;
+  } columns[] = {{form.edtFont, form.lstFont, "Font:"},
+                 {form.edtStyle, form.lstStyle, "Font style:"},
+                 {form.edtSize, form.lstSize, "Size:"}};
+  for (const auto& c : columns) {
+    EXPECT_EQ(AccessibleName(c.Edit), c.Name);
+    EXPECT_EQ(AccessibleName(c.List), c.Name);
+  }
+}
+
 TEST(ColorDialog, ReturnsThePickedBasicColourOnlyWhenConfirmed) {
   TQtColorDialogs dialogs;
   TColorDialog dialog;
@@ -179,4 +195,23 @@ TEST(ColorDialog, OpensOnTheCurrentBasicColour) {
   form.SetColor(QColor(0xFF, 0xFF, 0xFF));
   EXPECT_TRUE(form.Swatches[5][7]->isChecked());
   EXPECT_EQ(form.Color(), QColor(Qt::white));
+}
+
+TEST(ColorDialog, EverySwatchIsNamedAfterItsColourAndKeepsItsCodeAsTip) {
+  TColorDialogForm form;
+  QSet<QString> names;
+  for (const auto& row : form.Swatches)
+    for (QToolButton* swatch : row) {
+      names.insert(AccessibleName(swatch));
+      EXPECT_EQ(swatch->toolTip(), swatch->property("color").value<QColor>().name().toUpper());
+    }
+  EXPECT_FALSE(names.contains(QString()));
+  EXPECT_EQ(names.size(), TColorDialogForm::Rows * TColorDialogForm::Columns)
+      << "each colour a name of its own";
+  const struct {
+    int Row, Column;
+    QString Name;
+  } samples[] = {{1, 0, "Red"},    {0, 2, "Light green"}, {3, 4, "Blue"}, {3, 5, "Dark blue"},
+                 {3, 1, "Orange"}, {5, 0, "Black"},       {5, 3, "Gray"}, {5, 7, "White"}};
+  for (const auto& s : samples) EXPECT_EQ(AccessibleName(form.Swatches[s.Row][s.Column]), s.Name);
 }

@@ -2,9 +2,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
+#include "accessible_name.h"
 #include "msword_dialog.h"
 #include "spell_fixture.h"
 #include "wordpro_dialog.h"
@@ -93,6 +95,74 @@ TEST_F(SpellDialog, LabelsFollowTheLanguageInEveryStyle) {
     EXPECT_EQ(d->btnSkipAll->text(), c.SkipAll) << name;
     EXPECT_EQ(d->btnAdd->text(), c.Add) << name;
     EXPECT_EQ(d->btnClose->text(), c.Close) << name;
+  }
+}
+
+TEST_F(SpellDialog, ControlsWithoutCaptionsAreNamedInTheLabelLanguage) {
+  const struct {
+    TDialogTypes Style;
+    TLanguages Language;
+    QString List, Word;  // the suggestion list; MS Word's field of the word in question
+  } cases[] = {
+      {dtWordPerfect, lgEnglish, "Suggestions:", ""},
+      {dtWordPerfect, lgGerman, "Vorschläge", ""},
+      {dtMSWord, lgEnglish, "Suggestions:", "In Dictionary:"},
+      {dtMSWord, lgSpanish, "Sugerencias:", "Encontrado:"},
+      {dtWordPro96, lgEnglish, "Suggestions:", ""},
+      {dtWordPro96, lgGerman, "Vorschläge:", ""},
+  };
+  for (const auto& c : cases) {
+    Spell->SetDialogStyle(c.Style);
+    Spell->SetLabelLanguage(c.Language);
+    TAbsSpellDialog* d = Spell->Dialog();
+    const std::string name = std::to_string(c.Style) + "/" + std::to_string(c.Language);
+    EXPECT_EQ(AccessibleName(d->lstSuggest), c.List) << name;
+    if (auto* ms = qobject_cast<TMSSpellDlg*>(d)) {
+      EXPECT_EQ(AccessibleName(ms->edtCurWord), c.Word) << name;
+      ms->SetStatusText("Not found:");
+      EXPECT_EQ(AccessibleName(ms->edtCurWord), "Not found:") << name << ": as its label says";
+    }
+    if (auto* w96 = qobject_cast<TW96SpellDlg*>(d)) {
+      EXPECT_EQ(AccessibleName(w96->SpeedButton1),
+                c.Language == lgGerman ? "Schlage Vor" : "Suggest")
+          << name;
+    }
+  }
+}
+
+TEST_F(SpellDialog, AMnemonicTwoButtonsShareMovesTheFocusBetweenThemPressingNeither) {
+  // "&Add" and "Skip &Always" share A: each Alt+A moves the focus to the next
+  // of the two, as Qt does for every letter two captions share.
+  using TButton = QPushButton* TAbsSpellDialog::*;
+  const struct {
+    TDialogTypes Style;
+    TLanguages Language;
+    Qt::Key Letter;
+    TButton First, Second;
+  } cases[] = {
+      {dtWordPerfect, lgEnglish, Qt::Key_A, &TAbsSpellDialog::btnAdd, &TAbsSpellDialog::btnSkipAll},
+      {dtMSWord, lgBritish, Qt::Key_A, &TAbsSpellDialog::btnAdd, &TAbsSpellDialog::btnSkipAll},
+      {dtWordPro96, lgEnglish, Qt::Key_A, &TAbsSpellDialog::btnAdd, &TAbsSpellDialog::btnSkipAll},
+      // "E&infügen" and "Überspringe &Immer"; "&Ersetze" and "&Einfügen".
+      {dtWordPerfect, lgGerman, Qt::Key_I, &TAbsSpellDialog::btnAdd, &TAbsSpellDialog::btnSkipAll},
+      {dtWordPro96, lgGerman, Qt::Key_E, &TAbsSpellDialog::btnReplace, &TAbsSpellDialog::btnAdd},
+  };
+  for (const auto& c : cases) {
+    Spell->SetDialogStyle(c.Style);
+    Spell->SetLabelLanguage(c.Language);
+    TAbsSpellDialog& d = Shown(*Spell);
+    const std::string name = std::to_string(c.Style) + "/" + std::to_string(c.Language);
+    d.edtWord->setFocus();
+    QWidget* reached[3] = {};
+    for (QWidget*& widget : reached) {
+      QTest::keyClick(QApplication::focusWidget(), c.Letter, Qt::AltModifier);
+      widget = QApplication::focusWidget();
+    }
+    EXPECT_EQ(QSet<QWidget*>({reached[0], reached[1]}), QSet<QWidget*>({d.*c.First, d.*c.Second}))
+        << name;
+    EXPECT_EQ(reached[2], reached[0]) << name << ": and back";
+    EXPECT_EQ(d.Action, saNone) << name;
+    d.hide();
   }
 }
 
