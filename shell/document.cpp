@@ -239,17 +239,20 @@ void TDocument::Adopt(const QString& path) {
 }
 
 void TDocument::SetUntitled() {
-  FWindow.setWindowTitle(kAppName + QStringLiteral(" - ") + QStringLiteral("Untitled"));
-  FServices.Application->SetTitle(FWindow.windowTitle());
+  ShowDocumentName(QStringLiteral("Untitled"));
   EnableSaveCommands(false);
   emit BecameUntitled();
   FCurrentFilePath.clear();
   FCurrentDisplayName.clear();
 }
 
-void TDocument::SetDocumentTitle() {
-  FWindow.setWindowTitle(kAppName + QStringLiteral(" - ") + FCurrentDisplayName);
+void TDocument::SetDocumentTitle() { ShowDocumentName(FCurrentDisplayName); }
+
+void TDocument::ShowDocumentName(const QString& name) {
+  FWindow.setWindowTitle(kAppName + QStringLiteral(" - ") + name);
   FServices.Application->SetTitle(FWindow.windowTitle());
+  // A screen reader calls the text area by the document's name, as the caption does.
+  FMemo.setAccessibleName(name);
 }
 
 void TDocument::SetMemoModified(bool value) { FMemo.SetModified(value); }

@@ -109,6 +109,8 @@ class TDocument : public QObject {
   bool SaveToCurrentFile();
   void WaitMilliseconds(int ms);
   void EnableSaveCommands(bool enabled);
+  // The caption, the application's title and the text area's accessible name.
+  void ShowDocumentName(const QString& name);
 
   TServices FServices;
   TRichEdit& FMemo;

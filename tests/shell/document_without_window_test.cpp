@@ -53,10 +53,12 @@ TEST_F(DocumentAlone, AdoptedFileTitlesTheWindowAndEnablesSaving) {
   EXPECT_EQ(Document.CurrentFilePath(), Path);
   EXPECT_EQ(Document.CurrentDisplayName(), "NOTES.TXT");
   EXPECT_EQ(Window.windowTitle(), "Kelvo98 - NOTES.TXT");
+  EXPECT_EQ(Memo.accessibleName(), "NOTES.TXT");
   EXPECT_FALSE(Memo.Modified());
   EXPECT_EQ(saveCommands(), QList<bool>({true, true}));
   Document.SetUntitled();
   EXPECT_EQ(Window.windowTitle(), "Kelvo98 - Untitled");
+  EXPECT_EQ(Memo.accessibleName(), "Untitled");
   EXPECT_TRUE(Document.CurrentFilePath().isEmpty());
   EXPECT_EQ(saveCommands(), QList<bool>({false, false}));
 }
