@@ -102,9 +102,9 @@ TEST_F(EditingCommands, ShortcutsRunOnlyEnabledItemsAndNeverReachTheControl) {
   StartWith("one two");
   QApplication::clipboard()->setText("kept");
   Select(3, 0);
+  Press(Qt::Key_Z, Qt::ControlModifier);       // nothing to undo
   Press(Qt::Key_X, Qt::ControlModifier);       // nothing selected: nothing happens
   Press(Qt::Key_Delete, Qt::ControlModifier);  // the control would delete a word
-  Press(Qt::Key_Z, Qt::ControlModifier);       // nothing to undo
   EXPECT_EQ(Text(), "one two");
   EXPECT_EQ(QApplication::clipboard()->text(), "kept");
   EXPECT_TRUE(Boxes.Boxes().empty());
