@@ -76,6 +76,21 @@ def is_control(obj):
     return role in CONTROL_ROLES
 
 
+def has_name(obj, parent, index):
+    """Whether a screen reader has something to say for obj. An empty table
+    cell (a folder's size) is read by its column's header."""
+    if obj.name.strip():
+        return True
+    if obj.getRoleName() != "table cell":
+        return False
+    try:
+        table = parent.queryTable()
+        header = table.getColumnHeader(table.getColumnAtIndex(index))
+    except (NotImplementedError, GLib.GError):
+        return False
+    return bool(header and header.name.strip())
+
+
 def label(obj):
     return "%s %r" % (obj.getRoleName(), obj.name) if obj.name else obj.getRoleName()
 
@@ -147,7 +162,7 @@ class TWalk:
                     continue
                 here = "%s/%s[%d]" % (path, label(child), i)
                 if is_control(child):
-                    if child.name.strip():
+                    if has_name(child, obj, i):
                         counts[0] += 1
                     else:
                         counts[1] += 1
@@ -269,6 +284,10 @@ def walk_main_and_dialogs(walk, editor):
     walk_dialog(walk, editor, "Font", "Font & Forecolor...", ["Cancel"])
     walk_dialog(walk, editor, "Colour", "Backcolor...", ["Cancel"])
     walk_dialog(walk, editor, "About box", "About...", ["OK"])
+    walk_dialog(walk, editor, "Open", "Open...", ["Cancel"])
+    walk_dialog(walk, editor, "Save As", "Save As...", ["Cancel"])
+    walk_dialog(walk, editor, "Print", "Print", ["Cancel"])
+    walk_dialog(walk, editor, "Print Setup", "Print Setup...", ["Cancel"])
     walk_dialog(walk, editor, "message box", "Backcolor Tips", ["OK"])
     # The help viewer has no close button: Escape closes it, as in a dialog.
     window = open_window(editor, lambda: press(menu_item(editor, "Contents")))
