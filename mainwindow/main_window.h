@@ -109,7 +109,8 @@ class TMainKelvo98 : public QMainWindow {
   void RestoreOffscreenPosition();
   // Whether a window at `frame` would show part of its title bar on a monitor.
   bool TitleBarOnScreen(const QRect& frame) const;
-  // The editing control's text changed: character count and toolbar.
+  // The editing control's text changed: the character count, and the text
+  // area repainted when a scroll bar came or went.
   void MemoChange();
   void MainMemoEnter();
 
