@@ -152,9 +152,10 @@ void TMainKelvo98::ConnectCollaborators() {
   connect(mnuEdit, &QMenu::aboutToShow, FEditCommands, &TEditCommands::mnuEditClick);
   connect(PopupMenu1, &QMenu::aboutToShow, FEditCommands, &TEditCommands::mnuEditClick);
 
-  // The keys of the window's commands are left to them, enabled or not.
+  // The keys of the menus' commands are left to them, enabled or not.
   QList<QKeySequence> commandKeys;
-  for (const QAction* command : findChildren<QAction*>()) commandKeys += command->shortcuts();
+  for (const QMenu* menu : {mnuFile, mnuEdit, mnuSettings, mnuTools, mnuDictionary, mnuHelp})
+    for (const QAction* command : menu->actions()) commandKeys += command->shortcuts();
   MainMemo->SetCommandKeys(commandKeys);
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 using MainMenu = TMainWindowTest;
 
-// What a menu draws for an item.
+// What a menu draws for an item: its style option, which QMenu makes in a
+// protected member that a derived class may name.
 struct TShownMenu : QMenu {
   static void Option(const QMenu& menu, QStyleOptionMenuItem& option, const QAction* item) {
     (menu.*(&TShownMenu::initStyleOption))(&option, item);
