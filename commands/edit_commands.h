@@ -40,8 +40,9 @@ class TEditCommands : public QObject {
   // the prints): enabled only while the text is not empty.
   void EnableWhileText(const QList<QAction*>& commands);
 
-  // Every enabled state the rules give, from the control and the clipboard as
-  // they are; constant time and no round trip to the display server.
+  // The enabled states that follow the control (text, selection, undo), from
+  // the control as it is; constant time. The clipboard's commands follow its
+  // change signal, and a menu's opening (mnuEditClick).
   void UpdateSpeedButtons();
   // Gives the whole text the paragraph indent `points`: the undo history is
   // emptied and the caret goes to the start. The control is hidden meanwhile

@@ -310,12 +310,10 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return Refuse();
   }
-  const QScopedValueRollback<bool> handling(FHandlingKey, true);
   QPlainTextEdit::keyPressEvent(event);
 }
 
 void TRichEdit::keyReleaseEvent(QKeyEvent* event) {
-  const QScopedValueRollback<bool> handling(FHandlingKey, true);
   QPlainTextEdit::keyReleaseEvent(event);
   emit KeyUp(event);
 }

@@ -120,11 +120,6 @@ class TRichEdit : public QPlainTextEdit {
   int LineIndex(int line) const;    // position of a line's first character
   int FirstVisibleLine() const;
 
-  // True while the control handles a key press or release, KeyDown and KeyUp
-  // included: the text changes made meanwhile are reported before the key's
-  // release is.
-  bool HandlingKey() const { return FHandlingKey; }
-
   // The keys of the window's commands. The control leaves them to the
   // window's shortcuts and never acts on them itself, so that such a key does
   // nothing while its command is disabled: Ctrl+Del deletes no word then.
@@ -162,7 +157,6 @@ class TRichEdit : public QPlainTextEdit {
   TScrollStyle FScrollBars = ssBoth;
   double FFirstIndent = 0;
   double FLeftIndent = 0;
-  bool FHandlingKey = false;
   QSet<int> FCommandKeys;  // QKeyCombination::toCombined()
   bool FWrapFollows = false;
 };
