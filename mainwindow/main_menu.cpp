@@ -36,9 +36,8 @@ QAction* AddSeparator(QMenu* menu, const char* name = nullptr) {
 }  // namespace
 
 void TMainKelvo98::SetHint(QWidget* control, const QString& hint) {
-  const int bar = hint.indexOf(QLatin1Char('|'));
-  control->setToolTip(bar < 0 ? hint : hint.left(bar));
-  control->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+  control->setToolTip(ShortHint(hint));
+  control->setStatusTip(LongHint(hint));
 }
 
 void TMainKelvo98::CreateMenus() {

@@ -16,6 +16,10 @@ class QObject;
 // the same command.
 QAction* NewCommand(QObject* owner, const char* name, const QString& caption,
                     const QList<QKeySequence>& shortcuts = {}, const QString& hint = {});
+// The parts of a hint "short|long": a hint without "|" is both.
+QString ShortHint(const QString& hint);
+QString LongHint(const QString& hint);
+
 // A command with a check mark, which Qt flips before the command runs.
 QAction* NewCheckCommand(QObject* owner, const char* name, const QString& caption, bool checked,
                          const QString& hint, const QList<QKeySequence>& shortcuts = {});
