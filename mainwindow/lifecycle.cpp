@@ -7,9 +7,11 @@
 #include "document.h"
 #include "edit_commands.h"
 #include "help_engine.h"
+#include "launcher.h"
 #include "main_window.h"
 #include "messages.h"
 #include "recent_files_list.h"
+#include "recovery_copy.h"
 #include "rich_edit.h"
 #include "screen.h"
 #include "spell_commands.h"
@@ -33,15 +35,25 @@ void TMainKelvo98::FormCreate() {
   MRUFileList->SetAutoSaveName(QStringLiteral("Software\\Ostrel\\Kelvo98"));
   ReadSettings();
 
+  // A text that an editor ended without saving comes back before anything
+  // else loads, and then takes the place of the start-up document.
+  const bool recovered = OfferRecoveredTexts();
   // The notes file opens unless Autoload is off; a file named on the command
   // line wins over it.
-  if (mnuAutoloadNotes->isChecked())
+  if (!recovered && mnuAutoloadNotes->isChecked())
     FDocument->SetCurrentFile(FFiles.KelvoFilePath, FFiles.KelvoFileDisplayName);
   FSpellCommands->ConfirmStartupDictionary();
-  if (!FLaunch.Files.isEmpty()) FDocument->SetCurrentFile(AbsolutePath(FLaunch.Files.first()));
-  OpenStartupDocument();
-  if (FTerminatedAtStartUp) return;
-  FDocument->SetMemoModified(false);
+  if (!recovered) {
+    if (!FLaunch.Files.isEmpty()) FDocument->SetCurrentFile(AbsolutePath(FLaunch.Files.first()));
+    OpenStartupDocument();
+    if (FTerminatedAtStartUp) return;
+    FDocument->SetMemoModified(false);
+  } else if (!FLaunch.Files.isEmpty()) {
+    // The file asked for opens beside the recovered text, in an editor of its own.
+    FServices.Launcher->ShellExecute(FServices.Application->ExeName(),
+                                     {QStringLiteral("--"), AbsolutePath(FLaunch.Files.first())},
+                                     {});
+  }
 
   FServices.Application->OnHint = [this] { FStatusPanels->DisplayHint(); };
   setAcceptDrops(true);
@@ -165,6 +177,8 @@ void TMainKelvo98::FormCloseQuery(bool& canClose) {
 }
 
 void TMainKelvo98::FormClose() {
+  // The text was saved or given up in the close's question.
+  FRecovery->Remove();
   // A spell check waiting for the user inside the event loop would go on
   // waiting behind the closed window: it ends as if Close had been pressed,
   // once this handler returns to its loop.

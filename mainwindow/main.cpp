@@ -11,6 +11,7 @@
 #include "file_dialogs.h"
 #include "file_names.h"
 #include "font_dialog.h"
+#include "guarded_application.h"
 #include "help_engine.h"
 #include "launch_options.h"
 #include "launcher.h"
@@ -18,9 +19,11 @@
 #include "messages.h"
 #include "print_dialogs.h"
 #include "printer.h"
+#include "recovery_copy.h"
 #include "reg_ini_file.h"
 #include "screen.h"
 #include "splash_form.h"
+#include "termination_signals.h"
 
 int main(int argc, char* argv[]) {
   // The options are read before the toolkit starts, so --help and --version
@@ -48,7 +51,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  QApplication qtApp(argc, argv);
+  TGuardedApplication qtApp(argc, argv, QStringLiteral("Kelvo98"));
   // No application display name: Qt would append it to every window title.
   QApplication::setOrganizationName(QStringLiteral("Ostrel"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvo98.svg")));
@@ -82,6 +85,8 @@ int main(int argc, char* argv[]) {
 
   auto splash = std::make_unique<TSplash98>(application.Title());
   TMainKelvo98 mainForm(services, launch, splash.get());
+  // A signal that ends the editor leaves the text in its recovery copy first.
+  const TTerminationSignals endings([&mainForm] { mainForm.Recovery().WriteNow(); });
   mainForm.FormCreate();
   splash.reset();
   if (mainForm.TerminatedAtStartUp()) return 0;

@@ -22,6 +22,7 @@
 #include "popup_menu.h"
 #include "print_commands.h"
 #include "recent_files_list.h"
+#include "recovery_copy.h"
 #include "rich_edit.h"
 #include "spell_commands.h"
 #include "status_panels.h"
@@ -127,6 +128,7 @@ void TMainKelvo98::CreateCollaborators() {
   FStatusPanels =
       new TStatusPanels(FServices, *MainMemo, StatusPanel[0], StatusPanel[1], StatusPanel[2], this);
   FBackup = new TTimedBackup(*FDocument, *MainMemo, this);
+  FRecovery = new TRecoveryCopy(*FDocument, *MainMemo, *FServices.Clock, FFiles.DataFolder, this);
   FSpellCommands = new TSpellCommands(FServices, *MainMemo, FFiles, this);
   FPrintCommands = new TPrintCommands(FServices, *MainMemo, *FDocument, this);
   FFindReplace = new TFindReplace(FServices, *MainMemo, this);

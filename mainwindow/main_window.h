@@ -20,6 +20,7 @@ class TFindReplace;
 class TMRUFileList;
 class TPopupMenu;
 class TPrintCommands;
+class TRecoveryCopy;
 class TRichEdit;
 class TSpellCommands;
 class TSplash98;
@@ -65,6 +66,7 @@ class TMainKelvo98 : public QMainWindow {
   TSpellCommands& SpellCommands() const { return *FSpellCommands; }
   TPrintCommands& PrintCommands() const { return *FPrintCommands; }
   TTimedBackup& Backup() const { return *FBackup; }
+  TRecoveryCopy& Recovery() const { return *FRecovery; }
   TStatusPanels& StatusPanels() const { return *FStatusPanels; }
   TMRUFileList& RecentFiles() const { return *MRUFileList; }
   const QTimer& MinimizeTimer() const { return FMinimizeTimer; }
@@ -103,6 +105,9 @@ class TMainKelvo98 : public QMainWindow {
   void SetStartingUp(bool startingUp);
   void ComputeDefaultPlacement();
   void OpenStartupDocument();
+  // The texts of editors that ended without saving, offered before anything
+  // else loads (recovery_offer.cpp). True when this editor holds one now.
+  bool OfferRecoveredTexts();
   void ApplyLaunchShowState();
   bool LaunchedMinimized() const;
   // Puts an off-screen start back where it was placed.
@@ -160,5 +165,6 @@ class TMainKelvo98 : public QMainWindow {
   TSpellCommands* FSpellCommands = nullptr;
   TPrintCommands* FPrintCommands = nullptr;
   TTimedBackup* FBackup = nullptr;
+  TRecoveryCopy* FRecovery = nullptr;
   TStatusPanels* FStatusPanels = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "messages.h"
 #include "program_files.h"
 #include "recent_files_list.h"
+#include "recovery_record.h"
 #include "rich_edit.h"
 #include "screen.h"
 #include "splash_form.h"
@@ -238,6 +239,21 @@ void TDocument::Adopt(const QString& path) {
   EnableSaveCommands(true);
 }
 
+void TDocument::Recover(const TRecoveryRecord& record) {
+  FMemo.SetText(record.Text);
+  FMemo.SetFileFormat(record.Format);
+  if (record.Path.isEmpty()) {
+    SetUntitled();
+  } else {
+    SetCurrentFile(record.Path, record.DisplayName);
+    SetDocumentTitle();
+    EnableSaveCommands(true);
+  }
+  FStampedPath = record.Path;
+  FDiskStamp = record.DiskStamp;
+  SetMemoModified(true);
+}
+
 void TDocument::SetUntitled() {
   ShowDocumentName(QStringLiteral("Untitled"));
   EnableSaveCommands(false);
@@ -255,7 +271,11 @@ void TDocument::ShowDocumentName(const QString& name) {
   FMemo.setAccessibleName(name);
 }
 
-void TDocument::SetMemoModified(bool value) { FMemo.SetModified(value); }
+void TDocument::SetMemoModified(bool value) {
+  FMemo.SetModified(value);
+  // The control may have dropped the flag itself (a cleared text), without a word.
+  if (!value) emit BecameUnmodified();
+}
 
 void TDocument::WaitMilliseconds(int ms) {
   // Waits in the event loop: messages are handled, the processor rests.

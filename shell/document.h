@@ -12,6 +12,7 @@ class QWidget;
 class TMRUFileList;
 class TRichEdit;
 class TSplash98;
+struct TRecoveryRecord;
 
 // The document in the editor: its path and display name, reading it into the
 // editing control and writing it back in the byte form it came with, the one
@@ -46,6 +47,8 @@ class TDocument : public QObject {
   void SetCurrentFile(const QString& path, const QString& displayName);
   // The notes file that "Open KelvoFile" opens and that never enters the recent files.
   void SetNotesFile(const QString& path) { FKelvoFilePath = path; }
+  // The stamp of the document's file as the editor last read or wrote it.
+  const TFileStamp& DiskStamp() const { return FDiskStamp; }
   // True while LoadDocument runs: the control may hold the new file's text
   // under the old file's name.
   bool Loading() const { return FLoading; }
@@ -61,6 +64,10 @@ class TDocument : public QObject {
   // The document becomes `path` (made absolute), unmodified, titled and savable.
   void Adopt(const QString& path);
   void SetUntitled();
+  // A text given back from a recovery copy: in the control, modified, under
+  // its document's name and byte form, and with the stamp its file had, so
+  // that Save still asks when another program changed that file since.
+  void Recover(const TRecoveryRecord& record);
   void SetDocumentTitle();
   void SetMemoModified(bool value);
 
@@ -96,6 +103,8 @@ class TDocument : public QObject {
   void BecameUntitled();
   // A file is about to be read into the control.
   void LoadStarted();
+  // The text was saved, read or given up: it holds nothing unsaved.
+  void BecameUnmodified();
 
  private:
   // Opens the notes file or a recent file, as F2 and the recent files' items do.

@@ -1,6 +1,7 @@
 #include "timed_backup.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "backup_name.h"
 #include "document.h"
@@ -32,13 +33,38 @@ void TTimedBackup::BackupTimerTimer() {
   if (format.Encoding == TTextFormat::teWindows1252 && !FitsWindows1252(text))
     format.Encoding = TTextFormat::teUtf8;
   FBackupMinuteCounter = 0;
+  if (!FWrittenBackups.contains(FLastBackupFilePath))
+    KeepEarlierBackup(FLastBackupFilePath, FDocument.CurrentFilePath(), text);
   // A backup of a private document is as private: skipped when it cannot be.
   bool created = false;
   if (!LimitModeToThatOf(FLastBackupFilePath, FDocument.CurrentFilePath(), created)) return;
   try {
     WriteTextFile(FLastBackupFilePath, text, format);
+    FWrittenBackups.insert(FLastBackupFilePath);
   } catch (const TEFileError&) {
     // Skipped; the next comes an interval later.
     if (created) QFile::remove(FLastBackupFilePath);
+  }
+}
+
+void TTimedBackup::KeepEarlierBackup(const QString& backupPath, const QString& documentPath,
+                                     const QString& text) {
+  // A backup newer than its document may be the only copy of text that an
+  // earlier editor never saved; the first backup of this editor keeps it.
+  const QFileInfo backup(backupPath);
+  if (!backup.isFile() || backup.isSymLink()) return;
+  const QFileInfo document(documentPath);
+  if (document.exists() && backup.lastModified() <= document.lastModified()) return;
+  try {
+    TTextFormat format;
+    if (ReadTextFile(backupPath, format) == text) return;
+  } catch (const TEFileError&) {
+    // Unreadable: kept all the same.
+  }
+  for (int number = 1; number < 1000; ++number) {
+    const QString kept = backupPath + QStringLiteral(".%1").arg(number);
+    if (QFileInfo(kept).exists() || QFileInfo(kept).isSymLink()) continue;
+    QFile::rename(backupPath, kept);
+    return;
   }
 }

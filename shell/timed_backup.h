@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -11,7 +12,9 @@ class TRichEdit;
 // minute from creation; every Interval() minutes the text of a named document
 // is written beside it (BackupFilePath) in the document's byte form, with no
 // wider permissions than the document's. A backup that cannot be written so is
-// skipped without a word.
+// skipped without a word. The first backup this editor writes at a name keeps
+// a backup found there that is newer than its document and holds another text
+// (an earlier editor's, whose text may never have been saved) as NAME.~bk.1.
 class TTimedBackup : public QObject {
   Q_OBJECT
 
@@ -34,10 +37,14 @@ class TTimedBackup : public QObject {
   void BackupTimerTimer();
 
  private:
+  static void KeepEarlierBackup(const QString& backupPath, const QString& documentPath,
+                                const QString& text);
+
   const TDocument& FDocument;
   const TRichEdit& FMemo;
   QTimer FBackupTimer;
   int FBackupInterval = 10;
   int FBackupMinuteCounter = 0;
   QString FLastBackupFilePath;
+  QSet<QString> FWrittenBackups;  // the backups this editor wrote
 };

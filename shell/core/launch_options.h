@@ -21,6 +21,9 @@ enum TShowCommand {
 struct TLaunchOptions {
   TShowCommand ShowCommand = swShowNormal;
   QStringList Files;
+  // --recover=COPY: the editor gives back the text of that recovery copy (a
+  // file name in the recovery folder) instead of opening a document.
+  QString RecoverCopy;
   bool ShowHelp = false;
   bool ShowVersion = false;
   QString Error;  // an unknown option; empty when the line was understood

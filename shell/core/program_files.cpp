@@ -43,11 +43,13 @@ void TProgramFiles::UseToDoList() {
   KelvoFileDisplayName = QStringLiteral("ToDoList").toUpper() + QStringLiteral(".TXT");
 }
 
-bool TProgramFiles::MakeDataFolder() const {
+bool TProgramFiles::MakeDataFolder() const { return MakePrivateFolder(DataFolder); }
+
+bool MakePrivateFolder(const QString& path) {
   // Each missing folder is made 0700 itself: QDir::mkpath would make them
   // with the umask's mode, readable by everyone.
   QStringList missing;
-  QString folder = QDir::cleanPath(DataFolder);
+  QString folder = QDir::cleanPath(path);
   while (!QFileInfo(folder).exists()) {
     missing.prepend(folder);
     const QString parent = QFileInfo(folder).path();
@@ -57,7 +59,7 @@ bool TProgramFiles::MakeDataFolder() const {
   const auto userOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
   for (const QString& each : missing)
     if (!QDir().mkdir(each, userOnly) && !QFileInfo(each).isDir()) return false;
-  return QFileInfo(DataFolder).isDir();
+  return QFileInfo(path).isDir();
 }
 
 bool PathExists(const QString& path) {

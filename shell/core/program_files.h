@@ -28,6 +28,10 @@ struct TProgramFiles {
   bool MakeDataFolder() const;
 };
 
+// Makes `path`, and any missing folder above it, each readable by the user
+// alone (0700). True when it exists afterwards.
+bool MakePrivateFolder(const QString& path);
+
 // True when `path` names something that exists, or is a pattern that matches
 // something in its folder, as a directory search would. False for an empty path.
 bool PathExists(const QString& path);
