@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "key_presses.h"
 #include "main_window.h"
 #include "ratio_reporter.h"
+#include "recovery_copy.h"
 #include "rich_edit.h"
 #include "test_services.h"
 #include "text_file.h"
@@ -207,6 +209,28 @@ void BM_FileCopy(benchmark::State& state) {
   }
 }
 
+// The recovery copy of a modified 1,000,000-character text, taken and written
+// whole (synced) at once, as a signal has it written; the typing only ever
+// waits for the taking (the text read out of the control), measured alone
+// against a bare control's toPlainText.
+void BM_RecoveryCopyFromTheEditor(benchmark::State& state) {
+  TEditor editor(Text(txProse));
+  editor.Window.Memo().SetModified(true);
+  for (auto _ : state) editor.Window.Recovery().WriteNow();
+  state.counters["bytes"] =
+      static_cast<double>(QFileInfo(editor.Window.Recovery().CopyPath()).size());
+}
+
+void BM_TextOfTheEditor(benchmark::State& state) {
+  TEditor editor(Text(txProse));
+  for (auto _ : state) benchmark::DoNotOptimize(editor.Window.Memo().GetTextBuf());
+}
+
+void BM_TextOfABareEdit(benchmark::State& state) {
+  TBareEditor bare(Text(txProse));
+  for (auto _ : state) benchmark::DoNotOptimize(bare.Edit.toPlainText());
+}
+
 void TypingArguments(benchmark::internal::Benchmark* b) {
   b->Args({txProse, kDocumentLength})->Args({txLongLines, kDocumentLength})->Args({txProse, 1000});
 }
@@ -221,6 +245,9 @@ BENCHMARK(BM_LoadIntoTheEditor)->Arg(10000)->Arg(100000)->Arg(1000000)->UseRealT
 BENCHMARK(BM_LoadIntoABareEdit)->Arg(10000)->Arg(100000)->Arg(1000000)->UseRealTime();
 BENCHMARK(BM_SaveFromTheEditor)->UseRealTime();
 BENCHMARK(BM_FileCopy)->UseRealTime();
+BENCHMARK(BM_RecoveryCopyFromTheEditor)->UseRealTime();
+BENCHMARK(BM_TextOfTheEditor)->UseRealTime();
+BENCHMARK(BM_TextOfABareEdit)->UseRealTime();
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -234,5 +261,7 @@ int main(int argc, char** argv) {
                         {"BM_LoadIntoTheEditor/10000", "BM_LoadIntoABareEdit/10000"},
                         {"BM_LoadIntoTheEditor/100000", "BM_LoadIntoABareEdit/100000"},
                         {"BM_LoadIntoTheEditor/1000000", "BM_LoadIntoABareEdit/1000000"},
-                        {"BM_SaveFromTheEditor", "BM_FileCopy"}});
+                        {"BM_SaveFromTheEditor", "BM_FileCopy"},
+                        {"BM_RecoveryCopyFromTheEditor", "BM_FileCopy"},
+                        {"BM_TextOfTheEditor", "BM_TextOfABareEdit"}});
 }

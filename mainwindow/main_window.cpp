@@ -128,7 +128,7 @@ void TMainKelvo98::CreateCollaborators() {
   FStatusPanels =
       new TStatusPanels(FServices, *MainMemo, StatusPanel[0], StatusPanel[1], StatusPanel[2], this);
   FBackup = new TTimedBackup(*FDocument, *MainMemo, this);
-  FRecovery = new TRecoveryCopy(*FDocument, *MainMemo, *FServices.Clock, FFiles.DataFolder, this);
+  FRecovery = new TRecoveryCopy(*FDocument, *MainMemo, FFiles.DataFolder, this);
   FSpellCommands = new TSpellCommands(FServices, *MainMemo, FFiles, this);
   FPrintCommands = new TPrintCommands(FServices, *MainMemo, *FDocument, this);
   FFindReplace = new TFindReplace(FServices, *MainMemo, this);

@@ -1,6 +1,7 @@
 // The start-up's offer of the texts that editors ended without saving.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 
@@ -21,13 +22,12 @@ struct TFoundCopy {
 };
 
 QString RecoveryQuestion(const TRecoveryRecord& record, bool inNewWindow) {
-  const QString name = record.DisplayName.isEmpty() ? QStringLiteral("an untitled text")
-                                                    : record.DisplayName;
+  const QString name =
+      record.DisplayName.isEmpty() ? QStringLiteral("an untitled text") : record.DisplayName;
   const QString when = QLocale(QLocale::English, QLocale::UnitedStates)
                            .toString(record.SavedAt.toLocalTime(), "MMM d, yyyy h:mm AP");
   return QStringLiteral("Kelvo98 closed without saving %1 (%2). Recover the unsaved text%3?")
-      .arg(name, when,
-           inNewWindow ? QStringLiteral(" in a new Kelvo98 window") : QString());
+      .arg(name, when, inNewWindow ? QStringLiteral(" in a new Kelvo98 window") : QString());
 }
 
 }  // namespace
@@ -48,7 +48,8 @@ bool TMainKelvo98::OfferRecoveredTexts() {
     QFile file(orphan.CopyPath);
     try {
       if (!file.open(QIODevice::ReadOnly)) throw TERecoveryDamaged("unreadable");
-      const TRecoveryRecord record = TRecoveryRecord::Parse(file.readAll());
+      TRecoveryRecord record = TRecoveryRecord::Parse(file.readAll());
+      if (!record.SavedAt.isValid()) record.SavedAt = QFileInfo(file).lastModified();
       found.push_back({std::move(orphan), record});
     } catch (const TERecoveryDamaged&) {
       // Never taken for the document, never lost either.

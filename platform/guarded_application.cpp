@@ -18,10 +18,14 @@ bool TGuardedApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TGuardedApplication::ShowError(const QString& what) {
-  // The box runs events of its own: one that fails meanwhile is not shown
-  // on top of it.
+  // The box runs events of its own: an error meanwhile shows after it, not
+  // on top of it, and the same error once.
+  if (!FWaiting.contains(what)) FWaiting << what;
   if (FShowing) return;
   FShowing = true;
-  QMessageBox::critical(activeWindow(), FTitle, what);
+  while (!FWaiting.isEmpty()) {
+    QMessageBox::critical(activeWindow(), FTitle, FWaiting.first());
+    FWaiting.removeFirst();
+  }
   FShowing = false;
 }

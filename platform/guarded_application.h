@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 
 // The application whose event handling is the last resort for an exception
 // that escapes a command's handler: the error shows in a box and the editor
@@ -18,5 +19,6 @@ class TGuardedApplication : public QApplication {
   void ShowError(const QString& what);
 
   QString FTitle;
+  QStringList FWaiting;  // errors to show, the one shown first
   bool FShowing = false;
 };

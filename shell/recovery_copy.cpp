@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "clock.h"
 #include "document.h"
 #include "rich_edit.h"
 
@@ -53,11 +52,10 @@ bool WriteWhole(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 TRecoveryCopy::TRecoveryCopy(const TDocument& document, const TRichEdit& memo,
-                             const TClock& clock, const QString& dataFolder, QObject* parent)
+                             const QString& dataFolder, QObject* parent)
     : QObject(parent),
       FDocument(document),
       FMemo(memo),
-      FClock(clock),
       FFolder(dataFolder),
       FName(TRecoveryFolder::NewName()),
       FCopyPath(FFolder.CopyPath(FName)) {
@@ -116,7 +114,8 @@ TRecoveryRecord TRecoveryCopy::TakeSnapshot() const {
   record.DisplayName = FDocument.CurrentDisplayName();
   record.Format = FMemo.FileFormat();
   record.DiskStamp = FDocument.DiskStamp();
-  record.SavedAt = FClock.Now();
+  // In UTC: at exit() the time zone's data may be gone already.
+  record.SavedAt = QDateTime::currentDateTimeUtc();
   record.Text = FMemo.GetTextBuf();
   return record;
 }

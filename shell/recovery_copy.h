@@ -13,7 +13,6 @@
 #include "recovery_folder.h"
 #include "recovery_record.h"
 
-class TClock;
 class TDocument;
 class TRichEdit;
 
@@ -30,8 +29,8 @@ class TRecoveryCopy : public QObject {
  public:
   static constexpr int DelayMilliseconds = 1000;
 
-  TRecoveryCopy(const TDocument& document, const TRichEdit& memo, const TClock& clock,
-                const QString& dataFolder, QObject* parent = nullptr);
+  TRecoveryCopy(const TDocument& document, const TRichEdit& memo, const QString& dataFolder,
+                QObject* parent = nullptr);
   ~TRecoveryCopy() override;
 
   // Where this editor's copy stands (whether or not it exists now).
@@ -58,7 +57,6 @@ class TRecoveryCopy : public QObject {
 
   const TDocument& FDocument;
   const TRichEdit& FMemo;
-  const TClock& FClock;
   TRecoveryFolder FFolder;
   QString FName;
   QString FCopyPath;

@@ -14,8 +14,8 @@
 
 TRecoveryLock TRecoveryLock::Take(const QString& path) {
   TRecoveryLock lock;
-  const int handle = ::open(QFile::encodeName(path).constData(),
-                            O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const int handle =
+      ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (handle < 0) return lock;
   if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
     ::close(handle);

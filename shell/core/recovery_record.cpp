@@ -102,8 +102,8 @@ TRecoveryRecord TRecoveryRecord::Parse(const QByteArray& bytes) {
   record.Format.Encoding = EncodingNamed(fields["encoding"]);
   record.Format.Bom = fields["bom"] == "1";
   record.Format.LineBreak = LineBreakNamed(fields["linebreak"]);
+  // A time that could not be told is no damage to the text: it stays invalid.
   record.SavedAt = QDateTime::fromString(QString::fromLatin1(fields["saved"]), Qt::ISODateWithMs);
-  if (!record.SavedAt.isValid()) throw TERecoveryDamaged("bad time");
   const QList<QByteArray> stamp = fields["stamp"].split(' ');
   if (stamp.size() != 6) throw TERecoveryDamaged("bad stamp");
   record.DiskStamp.Exists = Number(stamp[0]) != 0;

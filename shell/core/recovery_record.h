@@ -23,7 +23,7 @@ struct TRecoveryRecord {
   QString DisplayName;  // the caption's name; empty for an untitled text
   TTextFormat Format;
   TFileStamp DiskStamp;
-  QDateTime SavedAt;  // when the copy was taken
+  QDateTime SavedAt;  // when the copy was taken; invalid when that is not known
   QString Text;       // "\n" line breaks, as the control gives it
 
   // A header of "key=value" lines, an empty line, then the text as UTF-8. The
