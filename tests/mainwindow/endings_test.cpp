@@ -20,7 +20,7 @@ namespace {
 
 // Runs `program` to its end (at most 20 s) and gives what it printed.
 QString RunTool(const QString& program, const QStringList& arguments,
-            const QProcessEnvironment& environment) {
+                const QProcessEnvironment& environment) {
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(QStandardPaths::findExecutable(program), arguments);
@@ -46,7 +46,8 @@ class TPrivateDisplay {
     FManager.start(QStandardPaths::findExecutable("openbox"), {"--sm-disable"});
     // The window manager is ready once it has named itself on the root window.
     waited.restart();
-    while (!RunTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, Environment).contains("window id") &&
+    while (!RunTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, Environment)
+                .contains("window id") &&
            waited.elapsed() < 10000)
       QThread::msleep(50);
   }
@@ -76,8 +77,7 @@ enum TEnding { eKill, eTerm, eHangUp, eDisplayGone };
 class Endings : public TMainWindowTest {
  protected:
   QString CopyText() const {
-    const QStringList copies =
-        QDir(DataFolder + "recovery/").entryList({"*.copy"}, QDir::Files);
+    const QStringList copies = QDir(DataFolder + "recovery/").entryList({"*.copy"}, QDir::Files);
     if (copies.size() != 1) return {};
     QFile file(DataFolder + "recovery/" + copies[0]);
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -97,30 +97,37 @@ class Endings : public TMainWindowTest {
     return RunTool("xdotool", arguments, display.Environment);
   }
 
+  // Starts the real editor on `display` with this test's settings store and
+  // data folder, and activates its window once it shows.
+  void StartEditor(QProcess& editor, const TPrivateDisplay& display, const QStringList& arguments) {
+    QProcessEnvironment environment = display.Environment;
+    environment.insert("XDG_CONFIG_HOME", ConfigHome);
+    environment.insert("XDG_DATA_HOME", DataHome);
+    editor.setProcessEnvironment(environment);
+    editor.start(qEnvironmentVariable("KELVO_PROGRAM_DIR") + "/kelvo98", arguments);
+    ASSERT_TRUE(editor.waitForStarted());
+    const QString window =
+        Keys(display, {"search", "--sync", "--onlyvisible", "--pid",
+                       QString::number(editor.processId()), "--name", "^Kelvo98 - "});
+    ASSERT_FALSE(window.isEmpty()) << "the editor showed no window";
+    Keys(display, {"windowactivate", "--sync", window.section('\n', 0, 0)});
+  }
+
   // Starts the real editor on `display` with `arguments`, types `first`, waits
   // for its copy, types `second`, waits until a box of its own stands (so the
   // keys before it were handled) and ends it by `ending`. Returns how it ended.
   QProcess::ExitStatus TypeAndEnd(TPrivateDisplay& display, const QStringList& arguments,
                                   const QString& first, const QString& second, TEnding ending) {
     QProcess editor;
-    QProcessEnvironment environment = display.Environment;
-    environment.insert("XDG_CONFIG_HOME", ConfigHome);
-    environment.insert("XDG_DATA_HOME", DataHome);
-    editor.setProcessEnvironment(environment);
-    editor.start(qEnvironmentVariable("KELVO_PROGRAM_DIR") + "/kelvo98", arguments);
-    EXPECT_TRUE(editor.waitForStarted());
-    const QString window = Keys(display, {"search", "--sync", "--onlyvisible", "--pid",
-                                          QString::number(editor.processId()), "--name",
-                                          "^Kelvo98 - "});
-    EXPECT_FALSE(window.isEmpty()) << "the editor showed no window";
-    Keys(display, {"windowactivate", "--sync", window.section('\n', 0, 0)});
+    StartEditor(editor, display, arguments);
     Keys(display, {"key", "ctrl+End"});
     Keys(display, {"type", "--delay", "5", first});
     EXPECT_TRUE(WaitForCopy(FExpected + first)) << CopyText().toStdString();
     Keys(display, {"type", "--delay", "5", second});
     // The Find dialog comes after the keys before it: they are in the text.
     Keys(display, {"key", "ctrl+f"});
-    EXPECT_FALSE(Keys(display, {"search", "--sync", "--onlyvisible", "--name", "^Find$"}).isEmpty());
+    EXPECT_FALSE(
+        Keys(display, {"search", "--sync", "--onlyvisible", "--name", "^Find$"}).isEmpty());
     switch (ending) {
       case eKill:
         ::kill(static_cast<pid_t>(editor.processId()), SIGKILL);
@@ -208,16 +215,7 @@ TEST_F(Endings, ARunningEditorKeepsItsCopy) {
   TPrivateDisplay display;
   ASSERT_TRUE(display.Running());
   QProcess editor;
-  QProcessEnvironment environment = display.Environment;
-  environment.insert("XDG_CONFIG_HOME", ConfigHome);
-  environment.insert("XDG_DATA_HOME", DataHome);
-  editor.setProcessEnvironment(environment);
-  editor.start(qEnvironmentVariable("KELVO_PROGRAM_DIR") + "/kelvo98", QStringList{});
-  ASSERT_TRUE(editor.waitForStarted());
-  const QString window =
-      Keys(display, {"search", "--sync", "--onlyvisible", "--pid",
-                     QString::number(editor.processId()), "--name", "^Kelvo98 - "});
-  Keys(display, {"windowactivate", "--sync", window.section('\n', 0, 0)});
+  StartEditor(editor, display, {});
   Keys(display, {"type", "--delay", "5", "mine"});
   ASSERT_TRUE(WaitForCopy("mine"));
 

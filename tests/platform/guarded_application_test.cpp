@@ -1,12 +1,12 @@
 // An exception that escapes an event's handler shows in a box, and the
 // application goes on handling events.
+#include "guarded_application.h"
+
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
 #include <QTimer>
 #include <stdexcept>
-
-#include "guarded_application.h"
 
 namespace {
 
