@@ -71,6 +71,10 @@ struct TEditor {
     Window.show();
     Reset();
   }
+  // Left as a close leaves it: no recovery copy for the start-up's benchmark to offer.
+  ~TEditor() { Window.Recovery().Remove(); }
+  TEditor(const TEditor&) = delete;
+  TEditor& operator=(const TEditor&) = delete;
   void Reset() {
     Window.Memo().setPlainText(Document);
     Window.Memo().SetSelStart(Document.size() / 2);

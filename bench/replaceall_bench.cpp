@@ -18,6 +18,7 @@
 #include "find_replace.h"
 #include "main_window.h"
 #include "ratio_reporter.h"
+#include "recovery_copy.h"
 #include "rich_edit.h"
 #include "test_services.h"
 
@@ -74,6 +75,8 @@ void BM_ReplaceAllInTheEditor(benchmark::State& state) {
   }
   if (window.Memo().GetTextBuf() != BareResult(text, FindFlags(state)))
     state.SkipWithError("not the bare loop's result");
+  // Left as a close leaves it: no recovery copy for the start-up's benchmark to offer.
+  window.Recovery().Remove();
 }
 
 void BM_FindInsertInOneEditBlock(benchmark::State& state) {
