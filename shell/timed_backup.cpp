@@ -1,10 +1,7 @@
 #include "timed_backup.h"
 
-#include <QFile>
-
 #include "backup_name.h"
 #include "document.h"
-#include "file_modes.h"
 #include "rich_edit.h"
 #include "text_file.h"
 
@@ -32,13 +29,14 @@ void TTimedBackup::BackupTimerTimer() {
   if (format.Encoding == TTextFormat::teWindows1252 && !FitsWindows1252(text))
     format.Encoding = TTextFormat::teUtf8;
   FBackupMinuteCounter = 0;
-  // A backup of a private document is as private: skipped when it cannot be.
-  bool created = false;
-  if (!LimitModeToThatOf(FLastBackupFilePath, FDocument.CurrentFilePath(), created)) return;
+  // The backup is the editor's own file: a link planted at its name is
+  // replaced, never written through. A backup of a private document is as private.
+  TReplaceOptions options;
+  options.Links = TReplaceOptions::rlReplaceLink;
+  options.ModeOf = FDocument.CurrentFilePath();
   try {
-    WriteTextFile(FLastBackupFilePath, text, format);
+    WriteTextFile(FLastBackupFilePath, text, format, options);
   } catch (const TEFileError&) {
     // Skipped; the next comes an interval later.
-    if (created) QFile::remove(FLastBackupFilePath);
   }
 }

@@ -10,8 +10,8 @@ class TRichEdit;
 // The timed backup of the open document. Its timer (BackupTimer) ticks once a
 // minute from creation; every Interval() minutes the text of a named document
 // is written beside it (BackupFilePath) in the document's byte form, with no
-// wider permissions than the document's. A backup that cannot be written so is
-// skipped without a word.
+// wider permissions than the document's, never through a symbolic link at its
+// name. A backup that cannot be written so is skipped without a word.
 class TTimedBackup : public QObject {
   Q_OBJECT
 

@@ -32,9 +32,3 @@ struct TFileStatus {
   qint64 Size = 0;
 };
 TFileStatus FileStatus(const QString& path);
-
-// Writes `bytes` to `path` through a temporary file in the same folder that
-// replaces it (or the target of a symbolic link) only when every byte is
-// written, keeping the old file's permissions. For names Qt cannot pass on.
-// Empty on success, else the system's reason; the old file is then untouched.
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes);
