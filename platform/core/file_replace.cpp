@@ -75,8 +75,7 @@ void RemoveLeftovers(const QByteArray& folder, const QByteArray& prefix) {
 // The permission bits a copy of `reference` may have.
 mode_t AllowedBits(const QString& reference) {
   struct stat info {};
-  if (reference.isEmpty() || ::stat(EncodeFileName(reference).constData(), &info) != 0)
-    return 0777;
+  if (reference.isEmpty() || ::stat(EncodeFileName(reference).constData(), &info) != 0) return 0777;
   return info.st_mode & 0777;
 }
 

@@ -128,7 +128,7 @@ TUnit* NormaliseLineBreaks(TUnit* const begin, TUnit* const end, QString& lineBr
   for (TUnit* lf = firstLf; lf;) {
     TUnit* const following = next(lf + 1);
     TUnit* const stop = following ? following - 1 : end;  // the next "\r", or the end
-    const qsizetype length = stop - lf;                    // "\n" and what follows it
+    const qsizetype length = stop - lf;                   // "\n" and what follows it
     std::memmove(out, lf, length * sizeof(TUnit));
     out += length;
     lf = following;
@@ -137,7 +137,8 @@ TUnit* NormaliseLineBreaks(TUnit* const begin, TUnit* const end, QString& lineBr
 }
 
 void NormaliseLineBreaks(QByteArray& bytes, qsizetype from, QString& lineBreak) {
-  char* const end = NormaliseLineBreaks(bytes.data() + from, bytes.data() + bytes.size(), lineBreak);
+  char* const end =
+      NormaliseLineBreaks(bytes.data() + from, bytes.data() + bytes.size(), lineBreak);
   bytes.truncate(end - bytes.data());
 }
 

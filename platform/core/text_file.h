@@ -22,17 +22,15 @@ struct TTextFormat {
 
 // Reads a whole file. UTF-16 with a byte order mark (little or big endian, an
 // even number of bytes) is read as UTF-16, every unit as it is; valid UTF-8
-// (with or without BOM) as UTF-8; anything else as Windows-1252, where every byte has a character (the five bytes 1252 leaves
-// undefined become the C1 controls of the same number). Line breaks become "\n" in
-// the returned text; NUL and other control bytes are kept.
-// Line-break style: "\r\n" when every "\n" of the file follows a "\r", "\r" when the
-// file has no "\n", otherwise "\n". Only breaks of that style are converted; any
-// other "\r" (a lone "\r" in a "\r\n" file, every "\r" of a mixed file) stays in the
-// text as a character. So an unedited text written back with `format` gives the file
-// byte for byte, whatever it held. A file without line breaks gets "\n".
-// Only a regular file is read, and opening it never waits: a folder, a pipe or a
-// device is refused ("Is a directory", "Not a regular file").
-// Throws TEFileError ("Cannot read <path>: <system's reason>").
+// (with or without BOM) as UTF-8; anything else as Windows-1252, where every byte has a character
+// (the five bytes 1252 leaves undefined become the C1 controls of the same number). Line breaks
+// become "\n" in the returned text; NUL and other control bytes are kept. Line-break style: "\r\n"
+// when every "\n" of the file follows a "\r", "\r" when the file has no "\n", otherwise "\n". Only
+// breaks of that style are converted; any other "\r" (a lone "\r" in a "\r\n" file, every "\r" of a
+// mixed file) stays in the text as a character. So an unedited text written back with `format`
+// gives the file byte for byte, whatever it held. A file without line breaks gets "\n". Only a
+// regular file is read, and opening it never waits: a folder, a pipe or a device is refused ("Is a
+// directory", "Not a regular file"). Throws TEFileError ("Cannot read <path>: <system's reason>").
 QString ReadTextFile(const QString& path, TTextFormat& format);
 
 // Writes `text` ("\n" line breaks) in `format` with ReplaceFile (file_replace.h),
