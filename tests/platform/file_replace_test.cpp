@@ -59,8 +59,8 @@ class TFileReplaceTest : public ::testing::Test {
   QTemporaryDir Folder;
   QString PathOf(const QString& name) const { return Folder.filePath(name); }
   QStringList Entries() const {
-    return QDir(Folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
-                                         QDir::System);
+    return QDir(Folder.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
   }
 };
 
@@ -240,9 +240,9 @@ TEST_F(Leftovers, TheNextSaveOfTheFileRemovesItsOwnLeftoversAndNothingElse) {
   EXPECT_EQ(ReadBytes(path), "old");
 
   // Names of the user's, of another file, or of the same form but not ours.
-  const QStringList kept = {"doc.txt.backup", "doc.txt.XyZ123", ".other.txt.kelvo98-AbC123",
-                            ".doc.txt.kelvo98-AbC12", ".doc.txt.kelvo98-AbC1234",
-                            ".doc.txt.kelvo98-AbC_23"};
+  const QStringList kept = {
+      "doc.txt.backup",         "doc.txt.XyZ123",           ".other.txt.kelvo98-AbC123",
+      ".doc.txt.kelvo98-AbC12", ".doc.txt.kelvo98-AbC1234", ".doc.txt.kelvo98-AbC_23"};
   for (const QString& name : kept) WriteBytes(PathOf(name), "keep");
   // A writer that is still at work holds its file.
   const QString busy = PathOf(".doc.txt.kelvo98-Busy01");
@@ -254,7 +254,8 @@ TEST_F(Leftovers, TheNextSaveOfTheFileRemovesItsOwnLeftoversAndNothingElse) {
   ASSERT_EQ(ReplaceFile(path, "new"), "");
   EXPECT_EQ(ReadBytes(path), "new");
   QStringList expected = kept;
-  expected << "doc.txt" << ".doc.txt.kelvo98-Busy01";
+  expected << "doc.txt"
+           << ".doc.txt.kelvo98-Busy01";
   expected.sort();
   QStringList entries = Entries();
   entries.sort();

@@ -134,6 +134,20 @@ TEST_F(TimedBackup, UnwritableBackupIsSkippedSilently) {
   EXPECT_EQ(Bytes("doc.txt"), "text");
 }
 
+// In a folder others may write to, a link planted at the backup's name points
+// at another of the user's files: the backup replaces the link, never writes
+// through it.
+TEST_F(TimedBackup, ALinkPlantedAtTheBackupsNameIsReplacedNotWrittenThrough) {
+  const QString other = WriteFile("thesis.txt", "the user's thesis");
+  ASSERT_TRUE(QFile::link(other, TempPath("doc.~bk")));
+  TMainKelvo98& w = StartOn("doc.txt", 1);
+  TypeText(w.Memo(), "new ");
+  Tick();
+  EXPECT_FALSE(QFileInfo(TempPath("doc.~bk")).isSymLink());
+  EXPECT_EQ(Bytes("doc.~bk"), "new text");
+  EXPECT_EQ(Bytes("thesis.txt"), "the user's thesis");
+}
+
 TEST_F(TimedBackup, CharacterWindows1252CannotHoldIsKeptInAUtf8Backup) {
   WriteSettings("\"Autoload\"=\"0\"\n\"BackupInterval\"=\"1\"");
   const QString path = WriteFile("old.txt", "caf\xe9");
