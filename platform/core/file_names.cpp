@@ -1,13 +1,8 @@
 #include "file_names.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <QFile>
 #include <QUrl>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -39,8 +34,6 @@ int Utf8Sequence(const unsigned char* p, qsizetype left, char32_t& code) {
   if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
   return length;
 }
-
-QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 }  // namespace
 
@@ -105,18 +98,6 @@ QString LocalFileOfUrl(const QUrl& url) {
   const QString path =
       DecodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
   return url.host().isEmpty() ? path : QStringLiteral("//") + url.host() + path;
-}
-
-QString OpenForReading(QFile& file, const QString& path) {
-  if (!NeedsRawFileName(path)) {
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
-  }
-  const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return SystemReason();
-  if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return {};
-  ::close(fd);
-  return file.errorString();
 }
 
 TFileStatus FileStatus(const QString& path) {

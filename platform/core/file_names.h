@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QFile;
 class QUrl;
 
 // File names in the file system's own encoding, both ways. Linux names are
@@ -20,9 +19,6 @@ QString DisplayFileName(const QString& name);
 // The local file a file: URL names (as a dropped file comes), its
 // percent-encoded bytes taken as a file name; empty for another URL.
 QString LocalFileOfUrl(const QUrl& url);
-
-// Opens `file` on `path` for reading. Empty on success, else the system's reason.
-QString OpenForReading(QFile& file, const QString& path);
 
 // What a directory search would say of `path`, without following a name
 // through Qt.
