@@ -107,6 +107,19 @@ TEST_F(FileReplace, ASaveKeepsTheFilesModeAndACopyIsNoMoreOpenThanItsOriginal) {
   EXPECT_EQ(ReadBytes(readOnly), "old");
 }
 
+// Root editing another user's file leaves it theirs.
+TEST_F(FileReplace, ASaveByRootKeepsTheFilesOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const QString path = PathOf("theirs.txt");
+  WriteBytes(path, "old");
+  ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+  SetMode(path, 0640);
+  ASSERT_EQ(ReplaceFile(path, "new"), "");
+  EXPECT_EQ(StatOf(path).st_uid, 65534u);
+  EXPECT_EQ(StatOf(path).st_gid, 65534u);
+  EXPECT_EQ(ModeOf(path), 0640u);
+}
+
 TEST_F(FileReplace, OwnFileReplacesALinkAtItsNameWhereADocumentIsWrittenThroughIt) {
   const QString other = PathOf("other.txt");
   WriteBytes(other, "the user's other file");
