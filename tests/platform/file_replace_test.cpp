@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +15,8 @@
 #include <csignal>
 
 #include "as_plain_user.h"
+#include "file_modes.h"
+#include "file_size_limit.h"
 
 namespace {
 
@@ -36,23 +37,9 @@ struct stat StatOf(const QString& path) {
   return info;
 }
 
-mode_t ModeOf(const QString& path) { return StatOf(path).st_mode & 07777; }
-
 void SetMode(const QString& path, mode_t mode) {
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
 }
-
-// Sets the process's umask for its lifetime.
-class TUmask {
- public:
-  explicit TUmask(mode_t mask) : FOld(::umask(mask)) {}
-  ~TUmask() { ::umask(FOld); }
-  TUmask(const TUmask&) = delete;
-  TUmask& operator=(const TUmask&) = delete;
-
- private:
-  mode_t FOld;
-};
 
 class TFileReplaceTest : public ::testing::Test {
  protected:
@@ -203,15 +190,12 @@ TEST_F(ReadOnlyFolder, AWritableFileIsRewrittenInPlaceWholeWhenAskedFor) {
 // holds for root too, fails the write as a full disk would.
 TEST_F(ReadOnlyFolder, AnInPlaceWriteThatFindsNoRoomLeavesTheFileAsItWas) {
   const TAsPlainUser asUser;
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit tiny = saved;
-  tiny.rlim_cur = 1024;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const QString reason = ReplaceFile(Path, QByteArray(100000, 'x'), InPlace());
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  QString reason;
+  {
+    const TFileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.Set());
+    reason = ReplaceFile(Path, QByteArray(100000, 'x'), InPlace());
+  }
   EXPECT_EQ(reason, "File too large");
   EXPECT_EQ(ReadBytes(Path), "old text that is longer than the new");
 }

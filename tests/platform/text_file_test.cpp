@@ -1,7 +1,6 @@
 #include "text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,9 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 
 #include "as_plain_user.h"
+#include "file_size_limit.h"
 
 namespace {
 
@@ -277,21 +276,15 @@ TEST_F(TextFile, SaveThatRunsOutOfSpaceThrowsAndLeavesTheOldFile) {
   // A text larger than any write buffer, and one that a buffer would hold.
   for (const int size : {100000, 2000}) {
     WriteBytes(path, "old text\n");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 1024;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     bool thrown = false;
     try {
+      const TFileSizeLimit limit(1024);
+      ASSERT_TRUE(limit.Set());
       WriteTextFile(path, QString(size, u'x'), TTextFormat{});
     } catch (const TEFileError& e) {
       thrown = true;
       EXPECT_NE(QString::fromStdString(e.what()).indexOf(path), -1) << e.what();
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_TRUE(thrown) << size;
     EXPECT_EQ(ReadBytes(path), "old text\n") << size;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include "as_plain_user.h"
+#include "file_modes.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"
 #include "rich_edit.h"
@@ -149,23 +150,6 @@ TEST_F(DocumentOnDisk, SaveAsAsksAboutTheExistingFileOfTheNameWithTheExtensionAd
   EXPECT_TRUE(Boxes.Boxes().empty());
   EXPECT_EQ(Bytes(TempPath("fresh.txt")), "mine\n");
 }
-
-mode_t ModeOf(const QString& path) {
-  struct stat st {};
-  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-// Sets the process's umask for its lifetime.
-class TUmask {
- public:
-  explicit TUmask(mode_t mask) : FOld(::umask(mask)) {}
-  ~TUmask() { ::umask(FOld); }
-  TUmask(const TUmask&) = delete;
-  TUmask& operator=(const TUmask&) = delete;
-
- private:
-  mode_t FOld;
-};
 
 TEST_F(DocumentOnDisk, SaveAsMakesACopyNoMoreOpenThanItsDocument) {
   const struct {

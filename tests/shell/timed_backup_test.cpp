@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "file_modes.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"
 #include "rich_edit.h"
@@ -164,23 +165,6 @@ TEST_F(TimedBackup, CharacterWindows1252CannotHoldIsKeptInAUtf8Backup) {
 }  // namespace
 
 namespace {
-
-mode_t ModeOf(const QString& path) {
-  struct stat st {};
-  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-// Sets the process's umask for its lifetime.
-class TUmask {
- public:
-  explicit TUmask(mode_t mask) : FOld(::umask(mask)) {}
-  ~TUmask() { ::umask(FOld); }
-  TUmask(const TUmask&) = delete;
-  TUmask& operator=(const TUmask&) = delete;
-
- private:
-  mode_t FOld;
-};
 
 TEST_F(TimedBackup, BackupIsNoMoreReadableThanItsDocument) {
   const struct {
