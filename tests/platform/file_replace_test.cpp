@@ -204,7 +204,8 @@ TEST_F(ReadOnlyFolder, AnInPlaceWriteThatFindsNoRoomLeavesTheFileAsItWas) {
 class TLeftoversTest : public TFileReplaceTest {
  protected:
   // Starts a writer of `bytes` to `path` in a child process and kills it
-  // while its temporary file is being written; returns that file's name.
+  // while its temporary file is being written; returns that file's name, or
+  // nothing when the writer was done before the kill (a loaded machine).
   QString KillWriterMidway(const QString& path, const QByteArray& bytes) {
     const QStringList before = Entries();
     const pid_t child = ::fork();
@@ -222,8 +223,7 @@ class TLeftoversTest : public TFileReplaceTest {
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
-    return leftover;
+    return WIFSIGNALED(status) && QFileInfo::exists(PathOf(leftover)) ? leftover : QString();
   }
 };
 
@@ -231,8 +231,11 @@ using Leftovers = TLeftoversTest;
 
 TEST_F(Leftovers, TheNextSaveOfTheFileRemovesItsOwnLeftoversAndNothingElse) {
   const QString path = PathOf("doc.txt");
-  WriteBytes(path, "old");
-  const QString killed = KillWriterMidway(path, QByteArray(64 * 1024 * 1024, 'k'));
+  QString killed;
+  for (int attempt = 0; attempt < 5 && killed.isEmpty(); ++attempt) {
+    WriteBytes(path, "old");
+    killed = KillWriterMidway(path, QByteArray(64 * 1024 * 1024, 'k'));
+  }
   ASSERT_TRUE(killed.startsWith(".doc.txt.kelvo98-")) << killed.toStdString();
   EXPECT_EQ(ReadBytes(path), "old");
 
