@@ -27,7 +27,10 @@ const QString kAppName = QStringLiteral("Kelvo98");
 const QString kFileFilter =
     QStringLiteral("Text files (*.TXT)|*.txt|All files (*.*)|*.*|HTML files (*.HTM)|*.htm");
 constexpr qint64 kSplashSize = 150000;
-constexpr qint64 kMaxDocumentSize = 1000000;
+// The most bytes one character of the control takes in a file ("\r\n" in
+// UTF-16), and the longest byte order mark (UTF-8's).
+constexpr qint64 kMostBytesPerCharacter = 4;
+constexpr qint64 kLongestBom = 3;
 
 // The word processors tried for a file the editor cannot hold, in order.
 struct TWordProcessor {
@@ -92,44 +95,52 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
   TLoadResult result;
   FLoading = true;
   const auto loadEnded = qScopeGuard([this] { FLoading = false; });
-  const TFileStatus info = FileStatus(path);
-  const qint64 size = info.Size;
+  const qint64 size = FileStatus(path).Size;
   // Taken before reading: a change while the file is read is seen at the next save.
   const TFileStamp stamp = TFileStamp::Of(path);
-  if (size > kSplashSize && size <= kMaxDocumentSize && !FWindow.isVisible() && FSplash) {
-    FSplash->show();
-    FServices.Application->ProcessMessages();
+  // The limit is the control's, in characters as it counts them; a file too
+  // long in bytes to decode to so few is not read.
+  bool tooLarge = size > kMostBytesPerCharacter * TRichEdit::MaxLength + kLongestBom;
+  QString text, refusal;
+  TTextFormat format;
+  if (!tooLarge) {
+    try {
+      text = ReadTextFile(path, format);
+      tooLarge = text.size() > TRichEdit::MaxLength;
+    } catch (const TEFileError& error) {
+      refusal = QString::fromStdString(error.what());
+    }
   }
-  if (size <= kMaxDocumentSize) {
+  if (!tooLarge && refusal.isEmpty()) {
+    if (size > kSplashSize && !FWindow.isVisible() && FSplash) {
+      FSplash->show();
+      FServices.Application->ProcessMessages();
+    }
     emit LoadStarted();
     FServices.Screen->SetCursor(Qt::WaitCursor);
     FMemo.hide();
-    bool loaded = false;
-    // Only a regular file is read: a device or a pipe (size 0) could take every
-    // later save, never end, or block the editor on opening.
-    if (info.IsFile) {
-      try {
-        FMemo.Lines().LoadFromFile(path);
-        loaded = true;
-      } catch (const TEFileError&) {
-        // Any failure to read takes the same road as a file that is too large.
-      }
-    }
+    FMemo.SetText(text);
+    FMemo.SetFileFormat(format);
     FMemo.show();
     FServices.Screen->SetCursor(Qt::ArrowCursor);
-    if (loaded) {
-      FStampedPath = path;
-      FDiskStamp = stamp;
-      FServices.Application->ProcessMessages();
-      if (FMemo.isVisible()) FMemo.setFocus();
-      return result;
-    }
+    FStampedPath = path;
+    FDiskStamp = stamp;
+    FServices.Application->ProcessMessages();
+    if (FMemo.isVisible()) FMemo.setFocus();
+    return result;
   }
 
   result.Failed = true;
   FMemo.show();
   FServices.Screen->SetCursor(Qt::ArrowCursor);
   if (FWindow.isVisible()) FServices.Application->Beep();
+  if (!refusal.isEmpty()) {
+    // A folder, a pipe, a device or a file the user may not read is no file
+    // for a word processor either: the reason is told instead.
+    FServices.Boxes->MessageDlg(refusal, mtError, mbOK);
+    FServices.Application->ProcessMessages();
+    return result;
+  }
   const int answer = FServices.Boxes->MessageDlg(
       QStringLiteral("File too large, open word processor?"), mtConfirmation, mbOK | mbCancel);
   FServices.Application->ProcessMessages();
@@ -170,8 +181,18 @@ bool TDocument::SaveDocumentTo(const QString& path) {
     if (answer != mrOk) return false;
     format.Encoding = TTextFormat::teUtf8;
   }
+  TReplaceOptions options;
+  // The notes file is the editor's own: a link at its name is replaced, not
+  // followed. A document is written through its link, and in place when its
+  // folder takes no new file.
+  if (path == FKelvoFilePath)
+    options.Links = TReplaceOptions::rlReplaceLink;
+  else
+    options.InPlaceFallback = true;
+  // A copy of the document is no more open than the document.
+  if (!FCurrentFilePath.isEmpty() && FCurrentFilePath != path) options.ModeOf = FCurrentFilePath;
   try {
-    WriteTextFile(path, text, format);
+    WriteTextFile(path, text, format, options);
   } catch (const TEFileError& error) {
     FServices.Boxes->MessageDlg(QString::fromStdString(error.what()), mtError, mbOK);
     return false;

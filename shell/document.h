@@ -53,8 +53,9 @@ class TDocument : public QObject {
   // under the old file's name.
   bool Loading() const { return FLoading; }
 
-  // Reads `path` into the control. A file larger than the control holds, or one
-  // that cannot be read, is offered to the word processor.
+  // Reads `path` into the control. A file whose text is longer than the
+  // control holds is offered to the word processor; one that cannot be read (a
+  // folder, a pipe, a device, no permission) is refused with the reason.
   TLoadResult LoadDocument(const QString& path);
   // Writes the text to `path`; on failure shows the system's message and returns false.
   bool SaveDocumentTo(const QString& path);

@@ -5,7 +5,6 @@
 
 #include "backup_name.h"
 #include "document.h"
-#include "file_modes.h"
 #include "rich_edit.h"
 #include "text_file.h"
 
@@ -35,15 +34,16 @@ void TTimedBackup::BackupTimerTimer() {
   FBackupMinuteCounter = 0;
   if (!FWrittenBackups.contains(FLastBackupFilePath))
     KeepEarlierBackup(FLastBackupFilePath, FDocument.CurrentFilePath(), text);
-  // A backup of a private document is as private: skipped when it cannot be.
-  bool created = false;
-  if (!LimitModeToThatOf(FLastBackupFilePath, FDocument.CurrentFilePath(), created)) return;
+  // The backup is the editor's own file: a link planted at its name is
+  // replaced, never written through. A backup of a private document is as private.
+  TReplaceOptions options;
+  options.Links = TReplaceOptions::rlReplaceLink;
+  options.ModeOf = FDocument.CurrentFilePath();
   try {
-    WriteTextFile(FLastBackupFilePath, text, format);
+    WriteTextFile(FLastBackupFilePath, text, format, options);
     FWrittenBackups.insert(FLastBackupFilePath);
   } catch (const TEFileError&) {
     // Skipped; the next comes an interval later.
-    if (created) QFile::remove(FLastBackupFilePath);
   }
 }
 

@@ -11,10 +11,11 @@ class TRichEdit;
 // The timed backup of the open document. Its timer (BackupTimer) ticks once a
 // minute from creation; every Interval() minutes the text of a named document
 // is written beside it (BackupFilePath) in the document's byte form, with no
-// wider permissions than the document's. A backup that cannot be written so is
-// skipped without a word. The first backup this editor writes at a name keeps
-// a backup found there that is newer than its document and holds another text
-// (an earlier editor's, whose text may never have been saved) as NAME.~bk.1.
+// wider permissions than the document's, never through a symbolic link at its
+// name. A backup that cannot be written so is skipped without a word. The first
+// backup this editor writes at a name keeps a backup found there that is newer
+// than its document and holds another text (an earlier editor's, whose text may
+// never have been saved) as NAME.~bk.1.
 class TTimedBackup : public QObject {
   Q_OBJECT
 

@@ -1,16 +1,8 @@
 #include "file_names.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <QFile>
-#include <QRandomGenerator>
 #include <QUrl>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -42,8 +34,6 @@ int Utf8Sequence(const unsigned char* p, qsizetype left, char32_t& code) {
   if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
   return length;
 }
-
-QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 }  // namespace
 
@@ -110,18 +100,6 @@ QString LocalFileOfUrl(const QUrl& url) {
   return url.host().isEmpty() ? path : QStringLiteral("//") + url.host() + path;
 }
 
-QString OpenForReading(QFile& file, const QString& path) {
-  if (!NeedsRawFileName(path)) {
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
-  }
-  const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return SystemReason();
-  if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return {};
-  ::close(fd);
-  return file.errorString();
-}
-
 TFileStatus FileStatus(const QString& path) {
   TFileStatus status;
   struct stat info {};
@@ -130,43 +108,4 @@ TFileStatus FileStatus(const QString& path) {
   status.IsFile = S_ISREG(info.st_mode);
   status.Size = info.st_size;
   return status;
-}
-
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  // Through a symbolic link to its target, which may not exist yet.
-  QByteArray target = EncodeFileName(path);
-  char resolved[PATH_MAX];
-  if (::realpath(target.constData(), resolved)) target = resolved;
-  const qsizetype slash = target.lastIndexOf('/');
-  const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(slash + 1);
-
-  struct stat old {};
-  const bool replacing = ::stat(target.constData(), &old) == 0;
-  QByteArray temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary =
-        folder + ".kelvo98-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-    // 0666 less the umask, as a new file gets; an old file's mode follows.
-    fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return SystemReason();
-  }
-  if (fd < 0) return SystemReason();
-  QString reason;
-  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) reason = SystemReason();
-  for (qsizetype done = 0; reason.isEmpty() && done < bytes.size();) {
-    const ssize_t written = ::write(fd, bytes.constData() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      reason = written < 0 ? SystemReason() : QStringLiteral("nothing was written");
-      break;
-    }
-    done += written;
-  }
-  if (reason.isEmpty() && ::fsync(fd) != 0) reason = SystemReason();
-  if (::close(fd) != 0 && reason.isEmpty()) reason = SystemReason();
-  if (reason.isEmpty() && ::rename(temporary.constData(), target.constData()) != 0)
-    reason = SystemReason();
-  if (!reason.isEmpty()) ::unlink(temporary.constData());
-  return reason;
 }

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QFile;
 class QUrl;
 
 // File names in the file system's own encoding, both ways. Linux names are
@@ -21,9 +20,6 @@ QString DisplayFileName(const QString& name);
 // percent-encoded bytes taken as a file name; empty for another URL.
 QString LocalFileOfUrl(const QUrl& url);
 
-// Opens `file` on `path` for reading. Empty on success, else the system's reason.
-QString OpenForReading(QFile& file, const QString& path);
-
 // What a directory search would say of `path`, without following a name
 // through Qt.
 struct TFileStatus {
@@ -32,9 +28,3 @@ struct TFileStatus {
   qint64 Size = 0;
 };
 TFileStatus FileStatus(const QString& path);
-
-// Writes `bytes` to `path` through a temporary file in the same folder that
-// replaces it (or the target of a symbolic link) only when every byte is
-// written, keeping the old file's permissions. For names Qt cannot pass on.
-// Empty on success, else the system's reason; the old file is then untouched.
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryFile>
@@ -13,6 +12,7 @@
 #include <system_error>
 
 #include "file_names.h"
+#include "file_replace.h"
 #include "registry_file.h"
 
 namespace {
@@ -38,16 +38,6 @@ QString LockFailure(const QLockFile& lock, const QString& lockPath) {
   QTemporaryFile probe(QFileInfo(lockPath).absolutePath() + QStringLiteral("/.probe"));
   const QString why = probe.open() ? QStringLiteral("cannot be created") : probe.errorString();
   return QStringLiteral("%1: %2").arg(lockPath, why);
-}
-
-// Writes on after a short write, so that the failing call leaves the system's text.
-bool WriteAll(QIODevice& device, const QByteArray& data) {
-  for (qint64 done = 0; done < data.size();) {
-    const qint64 n = device.write(data.constData() + done, data.size() - done);
-    if (n <= 0) return false;
-    done += n;
-  }
-  return true;
 }
 
 bool ParseInteger(const QString& text, int& value) {
@@ -153,13 +143,11 @@ void TRegIniFile::Update(const std::function<void()>& writes) {
   writes();
   if (!impl.Changed) return;
 
-  const QByteArray out = impl.Doc.Serialize();
-  QSaveFile file(impl.Path);
-  // Unbuffered: a buffered QSaveFile takes a short write (file size limit, disk
-  // full) for success at commit() and would install a truncated file.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, out) ||
-      !file.commit())
-    throw TERegistryError(impl.Path + QStringLiteral(": ") + file.errorString());
+  // Under the lock no other editor is writing it: a temporary file of the
+  // store's name that is still there was left by one that was killed, and
+  // the write removes it.
+  if (const QString reason = ReplaceFile(impl.Path, impl.Doc.Serialize()); !reason.isEmpty())
+    throw TERegistryError(impl.Path + QStringLiteral(": ") + reason);
   unwritten.dismiss();
   impl.Updating = false;
   impl.Changed = false;

@@ -31,7 +31,7 @@ class TERegistryError : public std::runtime_error {
 // key or value, or a value that is not a string (dword:, hex:), gives the
 // default, and whatever could not be read is listed in Problems().
 // Each write takes a file lock (the store file's name + ".lock"), re-reads the
-// file, changes the one value and replaces the file atomically (QSaveFile), so
+// file, changes the one value and replaces the file atomically (ReplaceFile), so
 // a crash or a second instance never leaves it half-written and no other
 // instance's write is lost; lines that could not be understood are dropped
 // then, keys and values that could be read are kept in their order. A write

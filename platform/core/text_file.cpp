@@ -1,12 +1,16 @@
 #include "text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 #include "code_pages.h"
@@ -86,42 +90,126 @@ QString DecodeWindows1252(const QByteArray& bytes) {
   return text;
 }
 
-// Turns the file's line breaks into "\n", in place in the bytes from `from` on,
-// and names their style in `lineBreak`, choosing the style that converts back
-// to exactly the same text: "\r\n" when every "\n" follows a "\r" (a lone "\r"
-// then stays a character of the text), "\r" when there is no "\n" at all, and
-// otherwise "\n" with every "\r" kept as a character. A file of one style is
-// thus read in that style, and a file of mixed styles is saved back unchanged
-// instead of being silently unified. The bytes of "\r" and "\n" are the same in
-// UTF-8 and Windows-1252 and never part of another character's bytes, so this
-// may come before the decoding.
-void NormaliseLineBreaks(QByteArray& bytes, qsizetype from, QString& lineBreak) {
+// The next `unit` in [p, end), or null.
+char* Find(char* p, char* end, char unit) {
+  return static_cast<char*>(std::memchr(p, unit, end - p));
+}
+char16_t* Find(char16_t* p, char16_t* end, char unit) {
+  char16_t* const found = std::find(p, end, char16_t(unit));
+  return found == end ? nullptr : found;
+}
+
+// Turns the line breaks of [begin, end) into "\n" in place and names their
+// style in `lineBreak`, choosing the style that converts back to exactly the
+// same text: "\r\n" when every "\n" follows a "\r" (a lone "\r" then stays a
+// character of the text), "\r" when there is no "\n" at all, and otherwise
+// "\n" with every "\r" kept as a character. A file of one style is thus read
+// in that style, and a file of mixed styles is saved back unchanged instead of
+// being silently unified. Returns the new end. The bytes of "\r" and "\n" are
+// the same in UTF-8 and Windows-1252 and never part of another character's
+// bytes, so for those this may come before the decoding.
+template <typename TUnit>
+TUnit* NormaliseLineBreaks(TUnit* const begin, TUnit* const end, QString& lineBreak) {
   lineBreak = QStringLiteral("\n");
-  char* const begin = bytes.data() + from;
-  char* const end = bytes.data() + bytes.size();
-  const auto next = [end](char* p) { return static_cast<char*>(std::memchr(p, '\n', end - p)); };
-  char* const firstLf = next(begin);
+  const auto next = [end](TUnit* p) { return Find(p, end, '\n'); };
+  TUnit* const firstLf = next(begin);
   if (!firstLf) {
-    if (std::memchr(begin, '\r', end - begin)) {
+    if (Find(begin, end, '\r')) {
       lineBreak = QStringLiteral("\r");
-      std::replace(begin, end, '\r', '\n');
+      std::replace(begin, end, TUnit('\r'), TUnit('\n'));
     }
-    return;
+    return end;
   }
-  for (char* lf = firstLf; lf; lf = next(lf + 1))
-    if (lf == begin || lf[-1] != '\r') return;
+  for (TUnit* lf = firstLf; lf; lf = next(lf + 1))
+    if (lf == begin || lf[-1] != TUnit('\r')) return end;
   lineBreak = QStringLiteral("\r\n");
   // Each "\r\n" becomes "\n": the stretches between them move down.
-  char* out = firstLf - 1;
-  for (char* lf = firstLf; lf;) {
-    char* const following = next(lf + 1);
-    char* const stop = following ? following - 1 : end;  // the next "\r", or the end
-    const qsizetype length = stop - lf;                  // "\n" and what follows it
-    std::memmove(out, lf, length);
+  TUnit* out = firstLf - 1;
+  for (TUnit* lf = firstLf; lf;) {
+    TUnit* const following = next(lf + 1);
+    TUnit* const stop = following ? following - 1 : end;  // the next "\r", or the end
+    const qsizetype length = stop - lf;                   // "\n" and what follows it
+    std::memmove(out, lf, length * sizeof(TUnit));
     out += length;
     lf = following;
   }
-  bytes.truncate(out - bytes.data());
+  return out;
+}
+
+void NormaliseLineBreaks(QByteArray& bytes, qsizetype from, QString& lineBreak) {
+  char* const end =
+      NormaliseLineBreaks(bytes.data() + from, bytes.data() + bytes.size(), lineBreak);
+  bytes.truncate(end - bytes.data());
+}
+
+void NormaliseLineBreaks(QString& text, QString& lineBreak) {
+  auto* const begin = reinterpret_cast<char16_t*>(text.data());
+  char16_t* const end = NormaliseLineBreaks(begin, begin + text.size(), lineBreak);
+  text.truncate(end - begin);
+}
+
+// UTF-16 is told by its byte order mark, on a whole number of units.
+const QByteArray kUtf16LeBom("\xFF\xFE", 2);
+const QByteArray kUtf16BeBom("\xFE\xFF", 2);
+
+bool IsUtf16(const QByteArray& bytes, TTextFormat::TEncoding& encoding) {
+  if (bytes.size() % 2 != 0) return false;
+  if (bytes.startsWith(kUtf16LeBom)) {
+    encoding = TTextFormat::teUtf16LE;
+    return true;
+  }
+  if (bytes.startsWith(kUtf16BeBom)) {
+    encoding = TTextFormat::teUtf16BE;
+    return true;
+  }
+  return false;
+}
+
+QStringConverter::Encoding Utf16Of(TTextFormat::TEncoding encoding) {
+  return encoding == TTextFormat::teUtf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+// Every unit as it is, unpaired surrogates included, so that the text writes
+// back to the same bytes; a byte order mark after the first is a character.
+QString DecodeUtf16(QByteArrayView units, TTextFormat::TEncoding encoding) {
+  QStringDecoder decoder(Utf16Of(encoding), QStringConverter::Flag::ConvertInitialBom |
+                                                QStringConverter::Flag::Stateless);
+  return decoder.decode(units);
+}
+
+QByteArray EncodeUtf16(const QString& text, TTextFormat::TEncoding encoding) {
+  QStringEncoder encoder(Utf16Of(encoding), QStringConverter::Flag::Stateless);
+  const QByteArray bom = encoding == TTextFormat::teUtf16LE ? kUtf16LeBom : kUtf16BeBom;
+  return bom + QByteArray(encoder.encode(text));
+}
+
+[[noreturn]] void ReadRefused(const QString& path, const struct stat& info) {
+  ReadFailed(path, S_ISDIR(info.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                         : QStringLiteral("Not a regular file"));
+}
+
+// The whole of a regular file. Anything else is refused before it is opened,
+// and the opening never waits: a pipe or a device could block the editor or
+// never end.
+QByteArray ReadRegularFile(const QString& path) {
+  const QByteArray name = EncodeFileName(path);
+  struct stat info {};
+  if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) ReadRefused(path, info);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) ReadFailed(path, QString::fromLocal8Bit(std::strerror(errno)));
+  const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+  if (::fstat(fd, &info) != 0) ReadFailed(path, QString::fromLocal8Bit(std::strerror(errno)));
+  if (!S_ISREG(info.st_mode)) ReadRefused(path, info);  // it changed meanwhile
+  QByteArray bytes;
+  bytes.reserve(info.st_size);
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ReadFailed(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (got == 0) return bytes;
+    bytes.append(buffer, got);
+  }
 }
 
 // The Windows-1252 byte of `ch`, or -1; ASCII without the table look-up.
@@ -152,17 +240,19 @@ QByteArray EncodeUtf8(const QString& text, const QString& path) {
 }  // namespace
 
 QString ReadTextFile(const QString& path, TTextFormat& format) {
-  QFile file;
-  if (const QString reason = OpenForReading(file, path); !reason.isEmpty())
-    ReadFailed(path, reason);
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) ReadFailed(path, file.errorString());
-
+  QByteArray bytes = ReadRegularFile(path);
   TTextFormat found;
+  QString text;
+  if (IsUtf16(bytes, found.Encoding)) {
+    found.Bom = true;
+    text = DecodeUtf16(QByteArrayView(bytes).sliced(2), found.Encoding);
+    NormaliseLineBreaks(text, found.LineBreak);
+    format = found;
+    return text;
+  }
   const bool bom = bytes.startsWith(kUtf8Bom);
   const qsizetype textStart = bom ? kUtf8Bom.size() : 0;
   NormaliseLineBreaks(bytes, textStart, found.LineBreak);
-  QString text;
   if (DecodeUtf8Exactly(QByteArrayView(bytes).sliced(textStart), text)) {
     found.Bom = bom;
   } else {
@@ -180,35 +270,24 @@ bool FitsWindows1252(const QString& text) {
   return true;
 }
 
-void WriteTextFile(const QString& path, const QString& text, const TTextFormat& format) {
+void WriteTextFile(const QString& path, const QString& text, const TTextFormat& format,
+                   const TReplaceOptions& options) {
   QString lines = text;
   if (format.LineBreak != QStringLiteral("\n")) lines.replace(u'\n', format.LineBreak);
   QByteArray bytes;
-  if (format.Encoding == TTextFormat::teWindows1252) {
-    bytes = EncodeWindows1252(lines, path);
-  } else {
-    bytes = EncodeUtf8(lines, path);
-    if (format.Bom) bytes.prepend(kUtf8Bom);
+  switch (format.Encoding) {
+    case TTextFormat::teWindows1252:
+      bytes = EncodeWindows1252(lines, path);
+      break;
+    case TTextFormat::teUtf16LE:
+    case TTextFormat::teUtf16BE:
+      bytes = EncodeUtf16(lines, format.Encoding);
+      break;
+    case TTextFormat::teUtf8:
+      bytes = EncodeUtf8(lines, path);
+      if (format.Bom) bytes.prepend(kUtf8Bom);
+      break;
   }
-
-  if (NeedsRawFileName(path)) {
-    if (const QString reason = WriteFileAtomically(path, bytes); !reason.isEmpty())
-      WriteFailed(path, reason);
-    return;
-  }
-  // QSaveFile writes a temporary file beside the target (the target of a symbolic
-  // link, which stays a link), gives it the old file's permissions and renames it
-  // over the old file only in commit(). Its direct-write fallback stays off: a
-  // failure must never leave a half-written document.
-  // Unbuffered, so that a short write (a full disk) is seen at the write that
-  // falls short, not lost in a buffer flushed by commit().
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    WriteFailed(path, file.errorString());
-  for (qsizetype done = 0; done < bytes.size();) {
-    const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-    if (written <= 0) WriteFailed(path, file.errorString());
-    done += written;
-  }
-  if (!file.commit()) WriteFailed(path, file.errorString());
+  if (const QString reason = ReplaceFile(path, bytes, options); !reason.isEmpty())
+    WriteFailed(path, reason);
 }

@@ -15,12 +15,17 @@ QByteArray EncodingName(TTextFormat::TEncoding encoding) {
       return QByteArrayLiteral("utf-8");
     case TTextFormat::teWindows1252:
       return QByteArrayLiteral("windows-1252");
+    case TTextFormat::teUtf16LE:
+      return QByteArrayLiteral("utf-16le");
+    case TTextFormat::teUtf16BE:
+      return QByteArrayLiteral("utf-16be");
   }
   return {};
 }
 
 TTextFormat::TEncoding EncodingNamed(const QByteArray& name) {
-  for (const auto encoding : {TTextFormat::teUtf8, TTextFormat::teWindows1252})
+  for (const auto encoding : {TTextFormat::teUtf8, TTextFormat::teWindows1252,
+                              TTextFormat::teUtf16LE, TTextFormat::teUtf16BE})
     if (EncodingName(encoding) == name) return encoding;
   throw TERecoveryDamaged("unknown encoding");
 }

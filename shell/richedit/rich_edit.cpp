@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -311,6 +312,19 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
     return Refuse();
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void TRichEdit::inputMethodEvent(QInputMethodEvent* event) {
+  // What an input method commits (a letter made with a dead key, a composed
+  // word) is typed text too: refused whole when it does not fit. The text
+  // still being composed is not in the text and goes on.
+  const int incoming = event->commitString().size() - event->replacementLength();
+  if (event->commitString().isEmpty() || Fits(incoming))
+    return QPlainTextEdit::inputMethodEvent(event);
+  QInputMethodEvent composing(event->preeditString(), event->attributes());
+  QPlainTextEdit::inputMethodEvent(&composing);
+  event->accept();
+  Refuse();
 }
 
 void TRichEdit::keyReleaseEvent(QKeyEvent* event) {

@@ -37,8 +37,8 @@ using TSearchTypes = unsigned;
 // The editing control: a plain-text editor over QPlainTextEdit that exposes
 // the operations the editor relies on, under their familiar names.
 // Positions are 0-based character offsets; a line break is one character.
-// At most MaxLength characters: typing or pasting what does not fit is
-// refused whole with a beep (OnBeep), never cut.
+// At most MaxLength characters: typing, pasting or an input method's commit
+// that does not fit is refused whole with a beep (OnBeep), never cut.
 class TRichEdit : public QPlainTextEdit {
   Q_OBJECT
 
@@ -138,6 +138,7 @@ class TRichEdit : public QPlainTextEdit {
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;

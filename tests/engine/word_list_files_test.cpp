@@ -90,6 +90,14 @@ TEST_F(WordListFiles, WhatAKilledWriteLeftIsClearedNotWrittenThrough) {
   WriteWordLines(list, {"lima"});
   EXPECT_EQ(Read(list), "lima\r\n");
   EXPECT_FALSE(fs::exists(list + ".~tmp"));
+
+  // A link at the list's own name is replaced by the list.
+  fs::remove(list);
+  fs::create_symlink(other, list);
+  WriteWordLines(list, {"mike"});
+  EXPECT_FALSE(fs::is_symlink(list));
+  EXPECT_EQ(Read(list), "mike\r\n");
+  EXPECT_EQ(Read(other), "someone else's file\n");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "file_names.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +74,10 @@ class TRawNamesTest : public ::testing::Test {
   }
   QByteArray ReadBytes(const QString& path) {
     QFile file;
-    return OpenForReading(file, path).isEmpty() ? file.readAll() : QByteArray("<unreadable>");
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+      return "<unreadable>";
+    return file.readAll();
   }
 
   QTemporaryDir FDir;

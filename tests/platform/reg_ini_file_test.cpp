@@ -191,6 +191,22 @@ TEST_F(RegIniFile, AnUpdateWritesItsValuesAtOnceOrNotAtAll) {
   EXPECT_FALSE(QFile::exists(StorePath() + ".lock"));
 }
 
+// An editor killed between writing the new store and renaming it leaves the
+// temporary file; the next write, under the lock, removes it.
+TEST_F(RegIniFile, AWriteRemovesTheTemporaryFileOfAKilledWriter) {
+  WriteStore(kHeader + kKey + "\"Height\"=\"1\"\n");
+  const QString folder = FConfig.Path() + "/kelvo98";
+  QFile leftover(folder + "/.HKEY_CURRENT_USER.reg.kelvo98-k1LLed");
+  ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+  leftover.write(kHeader);
+  leftover.close();
+  TRegIniFile store(kOstrel);
+  store.WriteInteger(kSection, "Height", 2);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"HKEY_CURRENT_USER.reg"}));
+  EXPECT_EQ(TRegIniFile(kOstrel).ReadInteger(kSection, "Height", 0), 2);
+}
+
 TEST_F(RegIniFile, DamagedFileKeepsWhatIsReadableAndTheNextWriteRewritesItWhole) {
   WriteStore(kHeader + "\"Orphan\"=\"1\"\n"  // value before any key
              + kKey +

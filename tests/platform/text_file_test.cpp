@@ -1,14 +1,16 @@
 #include "text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
+
+#include "as_plain_user.h"
+#include "file_size_limit.h"
 
 namespace {
 
@@ -94,6 +96,19 @@ const TRoundTrip kRoundTrips[] = {
      "\n" + QString(70000, u'a') + u"\u00E9\n"_qs, TTextFormat::teWindows1252, false, "\r\n"},
     {"empty-file", "", "", TTextFormat::teUtf8, false, "\n"},
     {"no-final-newline", "a\r\nb", "a\nb", TTextFormat::teUtf8, false, "\r\n"},
+    {"utf16le-bom-crlf",
+     QByteArrayLiteral("\xFF\xFE"
+                       "c\0a\0f\0\xE9\0\r\0\n\0Z\0"),
+     u"caf\u00E9\nZ"_qs, TTextFormat::teUtf16LE, true, "\r\n"},
+    {"utf16be-bom-astral-lf", QByteArrayLiteral("\xFE\xFF\0a\xD8\x3D\xDE\x00\0\n"),
+     u"a\U0001F600\n"_qs, TTextFormat::teUtf16BE, true, "\n"},
+    {"utf16le-lone-surrogate-and-second-bom-kept",
+     QByteArrayLiteral("\xFF\xFE\xFF\xFE\x00\xD8x\0\r\0"), u"\uFEFF"_qs + QChar(0xD800) + u"x\n"_qs,
+     TTextFormat::teUtf16LE, true, "\r"},
+    {"utf16-odd-length-is-bytes",
+     "\xFF\xFE"
+     "a",
+     u"\u00FF\u00FEa"_qs, TTextFormat::teWindows1252, false, "\n"},
 };
 
 TEST_F(TextFile, UneditedFilesReadWithTheirEncodingBomAndLineBreakAndSaveBackByteForByte) {
@@ -130,6 +145,14 @@ TEST_F(TextFile, EditedTextIsWrittenInTheDocumentsFormat) {
        "a\r\n\r\nb\r\n"},
       {"cp1252-cr", {TTextFormat::teWindows1252, false, "\r"}, u"\u20AC\n\u00E9"_qs, "\x80\r\xE9"},
       {"bom-ignored-for-cp1252", {TTextFormat::teWindows1252, true, "\n"}, "a", "a"},
+      {"utf16le-crlf",
+       {TTextFormat::teUtf16LE, true, "\r\n"},
+       u"\u20AC\n"_qs,
+       QByteArrayLiteral("\xFF\xFE\xAC\x20\r\0\n\0")},
+      {"utf16be-cr",
+       {TTextFormat::teUtf16BE, true, "\r"},
+       "Z\n",
+       QByteArrayLiteral("\xFE\xFF\0Z\0\r")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -177,7 +200,35 @@ TEST_F(TextFile, ReadErrorsCarryThePathAndTheSystemsReason) {
     EXPECT_NE(QString::fromStdString(e.what()).indexOf(missing), -1) << e.what();
     EXPECT_NE(QString::fromStdString(e.what()).indexOf("No such file"), -1) << e.what();
   }
-  EXPECT_THROW(ReadTextFile(Folder.path(), format), TEFileError);
+}
+
+// What is no regular file, or may not be read, is refused with the reason and
+// never read: a pipe without a writer would block, /dev/zero never end.
+TEST_F(TextFile, FolderPipeDeviceAndUnreadableFileAreRefusedWithTheReason) {
+  const QString fifo = PathOf("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString secret = PathOf("secret.txt");
+  WriteBytes(secret, "secret");
+  ASSERT_TRUE(QFile::setPermissions(secret, QFile::WriteOwner));
+  const TAsPlainUser asUser;
+  const struct {
+    QString Path;
+    const char* Reason;
+  } cases[] = {{Folder.path(), "Is a directory"},
+               {fifo, "Not a regular file"},
+               {"/dev/zero", "Not a regular file"},
+               {secret, "Permission denied"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path.toStdString());
+    TTextFormat format;
+    try {
+      ReadTextFile(c.Path, format);
+      FAIL() << "no error";
+    } catch (const TEFileError& e) {
+      EXPECT_EQ(QString::fromStdString(e.what()),
+                QString("Cannot read %1: %2").arg(c.Path, c.Reason));
+    }
+  }
 }
 
 // Writing into a folder that does not exist, or whose "folder" is a plain file,
@@ -207,11 +258,13 @@ TEST_F(TextFile, SaveIntoAMissingOrBogusFolderThrowsWithTheSystemsReason) {
 }
 
 TEST_F(TextFile, SaveInAReadOnlyFolderThrowsAndLeavesTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const QString path = PathOf("doc.txt");
   WriteBytes(path, "old");
   QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-  EXPECT_THROW(WriteTextFile(path, "new", TTextFormat{}), TEFileError);
+  {
+    const TAsPlainUser asUser;
+    EXPECT_THROW(WriteTextFile(path, "new", TTextFormat{}), TEFileError);
+  }
   QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(ReadBytes(path), "old");
 }
@@ -223,21 +276,15 @@ TEST_F(TextFile, SaveThatRunsOutOfSpaceThrowsAndLeavesTheOldFile) {
   // A text larger than any write buffer, and one that a buffer would hold.
   for (const int size : {100000, 2000}) {
     WriteBytes(path, "old text\n");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 1024;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     bool thrown = false;
     try {
+      const TFileSizeLimit limit(1024);
+      ASSERT_TRUE(limit.Set());
       WriteTextFile(path, QString(size, u'x'), TTextFormat{});
     } catch (const TEFileError& e) {
       thrown = true;
       EXPECT_NE(QString::fromStdString(e.what()).indexOf(path), -1) << e.what();
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_TRUE(thrown) << size;
     EXPECT_EQ(ReadBytes(path), "old text\n") << size;

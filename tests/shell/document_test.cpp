@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "as_plain_user.h"
 #include "file_names.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"
@@ -117,18 +119,89 @@ TEST_F(Documents, TooLargeFileCancelledKeepsThePreviousDocument) {
   EXPECT_TRUE(Launcher.Launches.empty());
 }
 
-TEST_F(Documents, OnlyRegularFilesAreOpened) {
-  // A device or a pipe is no document: /dev/null would take every later Save,
-  // /dev/zero would never end, a pipe without a writer would block the editor.
+// A folder, a pipe, a device or a file the user may not read is no document
+// and no file for a word processor: the editor says what it is, and never
+// reads a pipe (it would block) or a device (/dev/zero would never end).
+TEST_F(Documents, WhatIsNoReadableFileIsRefusedWithTheReasonAndTheTextKept) {
+  const QString folder = TempPath("folder.txt");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString pipe = TempPath("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString secret = WriteFile("secret.txt", "secret");
+  ASSERT_TRUE(QFile::setPermissions(secret, QFile::WriteOwner));
+  const struct {
+    QString Path;
+    const char* Reason;
+  } cases[] = {{folder, "Is a directory"},
+               {pipe, "Not a regular file"},
+               {"/dev/zero", "Not a regular file"},
+               {secret, "Permission denied"}};
   TMainKelvo98& w = StartUntitled();
   TypeText(w.Memo(), "kept");
-  Boxes.Answer(mrNo);
-  Boxes.Answer(mrCancel);
-  Open("/dev/null");
-  EXPECT_EQ(Boxes.Texts(), QStringList({"Name this file and save changes to it?",
-                                        "File too large, open word processor?"}));
-  EXPECT_EQ(Text(), "kept");
-  EXPECT_TRUE(w.Document().CurrentFilePath().isEmpty());
+  const TAsPlainUser asUser;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path.toStdString());
+    Boxes.Clear();
+    Boxes.Answer(mrNo);
+    Open(c.Path);
+    ASSERT_EQ(Boxes.Boxes().size(), 2u);
+    EXPECT_EQ(Boxes.Boxes()[1].Text, QString("Cannot read %1: %2").arg(c.Path, c.Reason));
+    EXPECT_EQ(Boxes.Boxes()[1].Type, mtError);
+    EXPECT_EQ(Boxes.Boxes()[1].Buttons, mbOK);
+    EXPECT_EQ(Text(), "kept");
+    EXPECT_TRUE(w.Document().CurrentFilePath().isEmpty());
+  }
+  EXPECT_TRUE(Launcher.Launches.empty());
+}
+
+// The limit is the control's 1,000,000 characters, as it counts them (a line
+// break is one), whatever the bytes of the file.
+TEST_F(Documents, TheSizeLimitCountsTheCharactersTheControlWillHold) {
+  const QByteArray eAcute = "\xC3\xA9";
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+    int Characters;  // -1: too large
+  } cases[] = {
+      {"utf8-600000-accented", eAcute.repeated(600000), 600000},
+      {"utf8-1000000-accented", eAcute.repeated(1000000), 1000000},
+      {"utf8-1000001-accented", eAcute.repeated(1000001), -1},
+      {"crlf-1000000-characters", QByteArray("a\r\n").repeated(500000), 1000000},
+      {"crlf-1000002-characters", QByteArray("a\r\n").repeated(500001), -1},
+      {"utf16-1000000-characters", "\xFF\xFE" + QByteArray("a\0", 2).repeated(1000000), 1000000},
+      {"single-byte-1000001", QByteArray(1000001, 'a'), -1},
+  };
+  TMainKelvo98& w = StartUntitled();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = WriteFile(c.Name, c.Bytes);
+    Boxes.Clear();
+    Boxes.Answer(mrCancel);
+    Open(path);
+    if (c.Characters < 0) {
+      EXPECT_EQ(Boxes.Texts(), QStringList({"File too large, open word processor?"}));
+      EXPECT_NE(w.Document().CurrentFilePath(), path);
+    } else {
+      EXPECT_TRUE(Boxes.Boxes().empty());
+      EXPECT_EQ(w.Memo().GetTextLen(), c.Characters);
+      EXPECT_EQ(w.Document().CurrentFilePath(), path);
+    }
+  }
+}
+
+// 600,000 accented letters are 1,200,000 bytes in UTF-8: the file the editor
+// saves it opens again.
+TEST_F(Documents, EveryTextTheEditorSavesItOpensAgain) {
+  TMainKelvo98& w = StartUntitled();
+  w.Memo().SetSelText(QString(600000, QChar(0xE9)));
+  const QString path = TempPath("accented.txt");
+  FileDialogs.Answers.push_back(path);
+  Item(w, "mnuSaveAs")->trigger();
+  ASSERT_EQ(QFileInfo(path).size(), 1200000);
+  Item(w, "mnuNew")->trigger();
+  Open(path);
+  EXPECT_TRUE(Boxes.Boxes().empty()) << Boxes.Texts().join('\n').toStdString();
+  EXPECT_EQ(Text(), QString(600000, QChar(0xE9)));
 }
 
 TEST_F(Documents, WordProcessorGetsTheFileAsOneArgument) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -82,6 +83,41 @@ TEST(RichEdit, FullControlRefusesTypingAndPastingWithABeep) {
   edit.PasteFromClipboard();
   EXPECT_TRUE(edit.GetTextBuf().startsWith("pasted"));
   EXPECT_EQ(beeps, 2);
+}
+
+// A letter made with a dead key comes as an input method's commit; one that
+// replaces the letter before the caret takes that letter's room.
+TEST(RichEdit, FullControlRefusesAnInputMethodsCommitButGoesOnComposing) {
+  TRichEdit edit;
+  int beeps = 0;
+  edit.OnBeep = [&beeps] { ++beeps; };
+  edit.setPlainText(QString(TRichEdit::MaxLength - 1, 'x'));
+  edit.SetSelStart(TRichEdit::MaxLength - 1);
+  const auto commit = [&edit](const QString& text, int replaceFrom = 0, int replaceLength = 0) {
+    QInputMethodEvent event;
+    event.setCommitString(text, replaceFrom, replaceLength);
+    QApplication::sendEvent(&edit, &event);
+  };
+  commit(u"\u00E9"_qs);
+  EXPECT_EQ(edit.GetTextLen(), TRichEdit::MaxLength);
+  commit(u"\u00E9"_qs);
+  EXPECT_EQ(edit.GetTextLen(), TRichEdit::MaxLength);
+  EXPECT_EQ(beeps, 1);
+  commit(u"\u00EA"_qs, -1, 1);
+  EXPECT_TRUE(edit.GetTextBuf().endsWith(u"x\u00EA"_qs));
+  EXPECT_EQ(beeps, 1);
+
+  // What is being composed is shown, not yet in the text, and goes on even
+  // when the commit that comes with it is refused.
+  QInputMethodEvent composing(u"\u00B4"_qs, {});
+  QApplication::sendEvent(&edit, &composing);
+  EXPECT_EQ(edit.textCursor().block().layout()->preeditAreaText(), u"\u00B4"_qs);
+  QInputMethodEvent both(u"\u00B4"_qs, {});
+  both.setCommitString("ab");
+  QApplication::sendEvent(&edit, &both);
+  EXPECT_EQ(edit.GetTextLen(), TRichEdit::MaxLength);
+  EXPECT_EQ(beeps, 2);
+  EXPECT_EQ(edit.textCursor().block().layout()->preeditAreaText(), u"\u00B4"_qs);
 }
 
 TEST(RichEdit, InsertKeySwitchesToOverwriting) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "file_modes.h"
 #include "key_presses.h"
 #include "main_window_fixture.h"
 #include "rich_edit.h"
@@ -134,6 +135,20 @@ TEST_F(TimedBackup, UnwritableBackupIsSkippedSilently) {
   EXPECT_EQ(Bytes("doc.txt"), "text");
 }
 
+// In a folder others may write to, a link planted at the backup's name points
+// at another of the user's files: the backup replaces the link, never writes
+// through it.
+TEST_F(TimedBackup, ALinkPlantedAtTheBackupsNameIsReplacedNotWrittenThrough) {
+  const QString other = WriteFile("thesis.txt", "the user's thesis");
+  ASSERT_TRUE(QFile::link(other, TempPath("doc.~bk")));
+  TMainKelvo98& w = StartOn("doc.txt", 1);
+  TypeText(w.Memo(), "new ");
+  Tick();
+  EXPECT_FALSE(QFileInfo(TempPath("doc.~bk")).isSymLink());
+  EXPECT_EQ(Bytes("doc.~bk"), "new text");
+  EXPECT_EQ(Bytes("thesis.txt"), "the user's thesis");
+}
+
 TEST_F(TimedBackup, CharacterWindows1252CannotHoldIsKeptInAUtf8Backup) {
   WriteSettings("\"Autoload\"=\"0\"\n\"BackupInterval\"=\"1\"");
   const QString path = WriteFile("old.txt", "caf\xe9");
@@ -150,23 +165,6 @@ TEST_F(TimedBackup, CharacterWindows1252CannotHoldIsKeptInAUtf8Backup) {
 }  // namespace
 
 namespace {
-
-mode_t ModeOf(const QString& path) {
-  struct stat st {};
-  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-// Sets the process's umask for its lifetime.
-class TUmask {
- public:
-  explicit TUmask(mode_t mask) : FOld(::umask(mask)) {}
-  ~TUmask() { ::umask(FOld); }
-  TUmask(const TUmask&) = delete;
-  TUmask& operator=(const TUmask&) = delete;
-
- private:
-  mode_t FOld;
-};
 
 TEST_F(TimedBackup, BackupIsNoMoreReadableThanItsDocument) {
   const struct {
