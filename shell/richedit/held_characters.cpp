@@ -12,8 +12,7 @@ struct THeld {
 
 // Low surrogates only: a low surrogate never begins a pair, so a held
 // character cannot join its neighbour into one.
-constexpr THeld kHeld[] = {
-    {u'\r', 0xDC0D}, {0x2029, 0xDC29}, {0xFDD0, 0xDCD0}, {0xFDD1, 0xDCD1}};
+constexpr THeld kHeld[] = {{u'\r', 0xDC0D}, {0x2029, 0xDC29}, {0xFDD0, 0xDCD0}, {0xFDD1, 0xDCD1}};
 
 const THeld* FindCharacter(char16_t c) {
   const auto* found = std::find_if(std::begin(kHeld), std::end(kHeld),
