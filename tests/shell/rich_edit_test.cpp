@@ -126,6 +126,8 @@ TEST(RichEdit, LoadAndSaveKeepTheFilesByteForm) {
 
 TEST(RichEdit, UneditedFilesSaveBackByteForByte) {
   QTemporaryDir dir;
+  QByteArray everyByte;  // not UTF-8, so read as Windows-1252
+  for (int b = 0; b < 256; ++b) everyByte += char(b);
   const struct {
     const char* Name;
     QByteArray Bytes;
@@ -142,6 +144,7 @@ TEST(RichEdit, UneditedFilesSaveBackByteForByte) {
       {"frame-noncharacters", "\xEF\xB7\x90" "a\xEF\xB7\x91\n"},
       {"astral-ending-in-dc0d", "\xF0\x9F\x90\x8D\r\xF0\x9F\x90\x8D\r\n"},
       {"cr-file-with-separators", "a\r\xE2\x80\xA9\r\xE2\x80\xA8"},
+      {"every-cp1252-byte", everyByte},
       // clang-format on
   };
   for (const auto& c : cases) {
