@@ -62,6 +62,16 @@ class TMRUFileListTest : public ::testing::Test {
     return nullptr;
   }
 
+  // The list as another editor stores it, in one locked update.
+  static void StoreList(const QStringList& paths) {
+    TRegIniFile store("Software\\Ostrel");
+    store.Update([&] {
+      store.EraseSection(kMRUKey);
+      for (int i = 0; i < paths.size(); ++i)
+        store.WriteString(kMRUKey, QString("F%1").arg(i), paths[i]);
+    });
+  }
+
   QString File(const QString& name) const { return FConfig.Path() + '/' + name; }
   void Touch(const QString& name) const { QFile(File(name)).open(QIODevice::WriteOnly); }
 
@@ -246,17 +256,9 @@ TEST_F(MRUFileList, DestructionWritesTheListInPlaceOfTheOldOne) {
 }
 
 TEST_F(MRUFileList, SavingKeepsWhatAnotherEditorSavedButNotWhatThisListDropped) {
-  const auto storeList = [](const QStringList& paths) {
-    TRegIniFile store("Software\\Ostrel");
-    store.Update([&] {
-      store.EraseSection(kMRUKey);
-      for (int i = 0; i < paths.size(); ++i)
-        store.WriteString(kMRUKey, QString("F%1").arg(i), paths[i]);
-    });
-  };
-  storeList({"/a", "/b"});
+  StoreList({"/a", "/b"});
   auto list = MainWindowList();
-  storeList({"/c", "/a", "/b"});   // another editor closed meanwhile
+  StoreList({"/c", "/a", "/b"});   // another editor closed meanwhile
   Entry(FFileMenu, 2)->trigger();  // "/b" leaves this list
   list->AddFile("/d");
   ASSERT_TRUE(list->SaveList());
@@ -265,7 +267,7 @@ TEST_F(MRUFileList, SavingKeepsWhatAnotherEditorSavedButNotWhatThisListDropped) 
   EXPECT_EQ(list->Files(), QStringList({"/d", "/c", "/a"}));
 
   // Unchanged since it was saved: destruction leaves the store to the later editor.
-  storeList({"/x"});
+  StoreList({"/x"});
   list.reset();
   EXPECT_EQ(TRegIniFile("Software\\Ostrel").ReadSectionValues(kMRUKey), QStringList{"F0=/x"});
 }
@@ -308,17 +310,9 @@ TEST_F(MRUFileList, SavingOnAFullListKeepsTheNewestEntriesOfBothEditors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const auto storeList = [](const QStringList& list) {
-      TRegIniFile store("Software\\Ostrel");
-      store.Update([&] {
-        store.EraseSection(kMRUKey);
-        for (int i = 0; i < list.size(); ++i)
-          store.WriteString(kMRUKey, QString("F%1").arg(i), list[i]);
-      });
-    };
-    storeList(full);
+    StoreList(full);
     auto list = MainWindowList();
-    storeList(c.Theirs);
+    StoreList(c.Theirs);
     for (const QString& path : c.Added) list->AddFile(path);
     ASSERT_TRUE(list->SaveList());
     EXPECT_EQ(list->Files(), c.Saved);
