@@ -1,36 +1,52 @@
 #include "held_characters.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
-struct THeld {
-  char16_t Character;
-  char16_t Held;
-};
-
 // Low surrogates only: a low surrogate never begins a pair, so a held
-// character cannot join its neighbour into one.
-constexpr THeld kHeld[] = {{u'\r', 0xDC0D}, {0x2029, 0xDC29}, {0xFDD0, 0xDCD0}, {0xFDD1, 0xDCD1}};
+// character cannot join its neighbour into one. 0 for a character held as
+// itself.
+char16_t HeldFor(char16_t c) {
+  switch (c) {
+    case u'\r':
+      return 0xDC0D;
+    case 0x2029:
+      return 0xDC29;
+    case 0xFDD0:
+      return 0xDCD0;
+    case 0xFDD1:
+      return 0xDCD1;
+    default:
+      return 0;
+  }
+}
 
-const THeld* FindCharacter(char16_t c) {
-  const auto* found = std::find_if(std::begin(kHeld), std::end(kHeld),
-                                   [c](const THeld& h) { return h.Character == c; });
-  return found == std::end(kHeld) ? nullptr : found;
+char16_t CharacterFor(char16_t held) {
+  switch (held) {
+    case 0xDC0D:
+      return u'\r';
+    case 0xDC29:
+      return 0x2029;
+    case 0xDCD0:
+      return 0xFDD0;
+    case 0xDCD1:
+      return 0xFDD1;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
 
 bool NeedsHolding(const QString& text) {
-  return std::any_of(text.cbegin(), text.cend(),
-                     [](QChar c) { return FindCharacter(c.unicode()) != nullptr; });
+  return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return HeldFor(c.unicode()) != 0; });
 }
 
 QString HeldText(QString text) {
   if (!NeedsHolding(text)) return text;
   for (QChar& c : text)
-    if (const THeld* h = FindCharacter(c.unicode())) c = QChar(h->Held);
+    if (const char16_t held = HeldFor(c.unicode())) c = QChar(held);
   return text;
 }
 
@@ -41,9 +57,7 @@ QString ReleasedText(QString raw) {
       raw[i] = QLatin1Char('\n');
     } else if (QChar::isLowSurrogate(u) && (i == 0 || !raw[i - 1].isHighSurrogate())) {
       // The second half of a pair (U+1F40D ends in DC0D) is no held character.
-      const auto* found = std::find_if(std::begin(kHeld), std::end(kHeld),
-                                       [u](const THeld& h) { return h.Held == u; });
-      if (found != std::end(kHeld)) raw[i] = QChar(found->Character);
+      if (const char16_t c = CharacterFor(u)) raw[i] = QChar(c);
     }
   }
   return raw;
