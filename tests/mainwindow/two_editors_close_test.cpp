@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "main_window_fixture.h"
 
