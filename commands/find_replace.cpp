@@ -6,6 +6,7 @@
 #include "application.h"
 #include "command_action.h"
 #include "find_dialogs.h"
+#include "held_characters.h"
 #include "match_replacer.h"
 #include "messages.h"
 #include "rich_edit.h"
@@ -122,8 +123,9 @@ void TFindReplace::ReplaceAll(const QString& findText, const QString& replaceTex
   int refused = -1;
   int end = -1;
   {
-    TMatchReplacer replacer(*FMemo.document(), findText, replaceText, searchTypes,
-                            TRichEdit::MaxLength);
+    // The replacer works on the document, which holds some characters its own way.
+    TMatchReplacer replacer(*FMemo.document(), HeldText(findText), HeldText(replaceText),
+                            searchTypes, TRichEdit::MaxLength);
     // A selection that is exactly the search text is replaced first, wherever it is.
     if (FMemo.SelText() == findText) {
       if (!replacer.Replace(FMemo.SelStart())) return FMemo.SetSelText(replaceText);  // beeps

@@ -46,6 +46,50 @@ QStringList Paths(QStringList lines) {
   return paths;
 }
 
+// How many entries at the top of `list` are new since it was `base`: an entry
+// only ever moves to the top or leaves, so below them `list` keeps the order of
+// `base`. Matched from the bottom up, that rest is as long as it can be.
+int FreshCount(const QStringList& list, const QStringList& base) {
+  int fresh = list.size();
+  int below = base.size();
+  while (fresh > 0) {
+    int found = below - 1;
+    while (found >= 0 && !SameFile(base[found], list[fresh - 1])) --found;
+    if (found < 0) break;
+    below = found;
+    --fresh;
+  }
+  return fresh;
+}
+
+// The list to store when this editor's list `mine` and the stored list
+// `theirs` both began as `base`: the new entries of both, this editor's first,
+// then the older entries that neither let go, in their order. When the new
+// entries do not all fit in `room`, the two share it alternately, so every
+// editor that closed keeps its newest files.
+QStringList Merged(const QStringList& mine, const QStringList& theirs, const QStringList& base,
+                   int room) {
+  const QStringList myNew = mine.first(FreshCount(mine, base));
+  QStringList theirNew;
+  for (const QString& path : theirs.first(FreshCount(theirs, base)))
+    if (!Listed(myNew, path)) theirNew.append(path);
+  qsizetype mineTaken = 0;
+  qsizetype theirsTaken = 0;
+  while (mineTaken + theirsTaken < room &&
+         (mineTaken < myNew.size() || theirsTaken < theirNew.size())) {
+    if (mineTaken < myNew.size() && (mineTaken <= theirsTaken || theirsTaken == theirNew.size()))
+      ++mineTaken;
+    else
+      ++theirsTaken;
+  }
+  QStringList merged = myNew.first(mineTaken) + theirNew.first(theirsTaken);
+  for (const QString& path : mine.sliced(myNew.size())) {
+    if (merged.size() >= room) break;
+    if (Listed(theirs, path) && !Listed(merged, path)) merged.append(path);
+  }
+  return merged;
+}
+
 }  // namespace
 
 TMRUMenuItem::TMRUMenuItem(QObject* parent) : QAction(parent) {}
@@ -219,13 +263,11 @@ bool TMRUFileList::SaveList(TRegIniFile& within) {
   TRegIniFile store(within, FAutoSaveName);
   QStringList merged;
   store.Update([&] {
-    // Entries that another editor saved since this list was read or written;
-    // the ones this list dropped since then stay dropped.
-    merged = FFileList;
-    for (const QString& path : Paths(store.ReadSectionValues(FAutoSaveKey))) {
-      if (merged.size() >= FMaximum) break;
-      if (!Listed(merged, path) && !Listed(FStoredList, path)) merged.append(path);
-    }
+    // The entries that another editor saved since this list was read or
+    // written; the ones either list let go since then stay gone. The list as
+    // read may be longer than Maximum: it is not cut without a new entry.
+    merged = Merged(FFileList, Paths(store.ReadSectionValues(FAutoSaveKey)), FStoredList,
+                    std::max<int>(FMaximum, FFileList.size()));
     store.EraseSection(FAutoSaveKey);
     for (int i = 0; i < merged.size(); ++i)
       store.WriteString(FAutoSaveKey, QStringLiteral("F%1").arg(i), merged[i]);

@@ -169,12 +169,21 @@ QStringConverter::Encoding Utf16Of(TTextFormat::TEncoding encoding) {
   return encoding == TTextFormat::teUtf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
 }
 
-// Every unit as it is, unpaired surrogates included, so that the text writes
-// back to the same bytes; a byte order mark after the first is a character.
+// Every unit as it is; a byte order mark after the first is a character.
 QString DecodeUtf16(QByteArrayView units, TTextFormat::TEncoding encoding) {
   QStringDecoder decoder(Utf16Of(encoding), QStringConverter::Flag::ConvertInitialBom |
                                                 QStringConverter::Flag::Stateless);
   return decoder.decode(units);
+}
+
+bool HasUnpairedSurrogate(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+      ++i;
+    else if (text[i].isSurrogate())
+      return true;
+  }
+  return false;
 }
 
 QByteArray EncodeUtf16(const QString& text, TTextFormat::TEncoding encoding) {
@@ -243,12 +252,19 @@ QString ReadTextFile(const QString& path, TTextFormat& format) {
   QByteArray bytes = ReadRegularFile(path);
   TTextFormat found;
   QString text;
+  // Units with an unpaired surrogate are no UTF-16 text (and the editing
+  // control holds characters of its own as such units): read byte for byte
+  // like any other file, so that they save back as they were.
   if (IsUtf16(bytes, found.Encoding)) {
-    found.Bom = true;
     text = DecodeUtf16(QByteArrayView(bytes).sliced(2), found.Encoding);
-    NormaliseLineBreaks(text, found.LineBreak);
-    format = found;
-    return text;
+    if (!HasUnpairedSurrogate(text)) {
+      found.Bom = true;
+      NormaliseLineBreaks(text, found.LineBreak);
+      format = found;
+      return text;
+    }
+    found = TTextFormat();
+    text.clear();
   }
   const bool bom = bytes.startsWith(kUtf8Bom);
   const qsizetype textStart = bom ? kUtf8Bom.size() : 0;

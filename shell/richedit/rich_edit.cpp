@@ -14,21 +14,9 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "held_characters.h"
+
 namespace {
-
-// The document breaks a line at every carriage return, so one that is not part
-// of a line break (a lone CR kept by the file reader) is held as this
-// private-use character while the text is in the control.
-constexpr char16_t kHeldCarriageReturn = 0xE00D;
-
-// The document's raw text has U+2029 between paragraphs; the editor's line
-// break is "\n". The raw text keeps no-break spaces, which toPlainText would
-// turn into blanks.
-QString PlainLineBreaks(QString text) {
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QChar(kHeldCarriageReturn), QLatin1Char('\r'));
-  return text;
-}
 
 bool IsTyping(const QKeyEvent* event) {
   if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -79,13 +67,10 @@ void TRichEdit::Clear() {
 
 int TRichEdit::GetTextLen() const { return document()->characterCount() - 1; }
 
-QString TRichEdit::GetTextBuf() const { return PlainLineBreaks(document()->toRawText()); }
+// The raw text keeps no-break spaces, which toPlainText would turn into blanks.
+QString TRichEdit::GetTextBuf() const { return ReleasedText(document()->toRawText()); }
 
-void TRichEdit::SetText(const QString& text) {
-  QString held = text;
-  held.replace(QLatin1Char('\r'), QChar(kHeldCarriageReturn));
-  setPlainText(held);
-}
+void TRichEdit::SetText(const QString& text) { setPlainText(HeldText(text)); }
 
 int TRichEdit::SelStart() const { return textCursor().selectionStart(); }
 
@@ -116,12 +101,12 @@ void TRichEdit::SetSelection(int start, int length) {
   setTextCursor(cursor);
 }
 
-QString TRichEdit::SelText() const { return PlainLineBreaks(textCursor().selectedText()); }
+QString TRichEdit::SelText() const { return ReleasedText(textCursor().selectedText()); }
 
 void TRichEdit::SetSelText(const QString& text) {
   if (!Fits(text.size())) return Refuse();
   QTextCursor cursor = textCursor();
-  cursor.insertText(text);
+  cursor.insertText(HeldText(text));
   setTextCursor(cursor);
 }
 
@@ -239,7 +224,7 @@ int TRichEdit::FindText(const QString& text, int start, int length, TSearchTypes
   if (options & stWholeWord) flags |= QTextDocument::FindWholeWords;
   QTextCursor from(document());
   from.setPosition(qMin(start, GetTextLen()));
-  const QTextCursor match = document()->find(text, from, flags);
+  const QTextCursor match = document()->find(HeldText(text), from, flags);
   if (match.isNull() || match.selectionEnd() > start + length) return -1;
   return match.selectionStart();
 }
@@ -311,6 +296,18 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return Refuse();
   }
+  // A character typed (a compose sequence's U+2029) goes in as itself; Enter's
+  // "\r" is the line break. The control would take the held form for no input.
+  if (IsTyping(event) && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter &&
+      NeedsHolding(event->text())) {
+    QTextCursor cursor = textCursor();
+    if (overwriteMode() && !cursor.hasSelection() && !cursor.atBlockEnd()) cursor.deleteChar();
+    cursor.insertText(HeldText(event->text()));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    event->accept();
+    return;
+  }
   QPlainTextEdit::keyPressEvent(event);
 }
 
@@ -319,12 +316,18 @@ void TRichEdit::inputMethodEvent(QInputMethodEvent* event) {
   // word) is typed text too: refused whole when it does not fit. The text
   // still being composed is not in the text and goes on.
   const int incoming = event->commitString().size() - event->replacementLength();
-  if (event->commitString().isEmpty() || Fits(incoming))
-    return QPlainTextEdit::inputMethodEvent(event);
-  QInputMethodEvent composing(event->preeditString(), event->attributes());
-  QPlainTextEdit::inputMethodEvent(&composing);
-  event->accept();
-  Refuse();
+  if (!event->commitString().isEmpty() && !Fits(incoming)) {
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&composing);
+    event->accept();
+    return Refuse();
+  }
+  if (!NeedsHolding(event->commitString())) return QPlainTextEdit::inputMethodEvent(event);
+  QInputMethodEvent held(event->preeditString(), event->attributes());
+  held.setCommitString(HeldText(event->commitString()), event->replacementStart(),
+                       event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&held);
+  event->setAccepted(held.isAccepted());
 }
 
 void TRichEdit::keyReleaseEvent(QKeyEvent* event) {
@@ -356,11 +359,19 @@ void TRichEdit::dropEvent(QDropEvent* event) {
 
 bool TRichEdit::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
 
+// The clipboard gets the text's own characters: held ones as themselves, and
+// no-break spaces, which the document's fragment would turn into blanks.
+QMimeData* TRichEdit::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(SelText());
+  return data;
+}
+
 void TRichEdit::insertFromMimeData(const QMimeData* source) {
   if (!source->hasText()) return;
   QString text = source->text();
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   if (!Fits(text.size())) return Refuse();
-  textCursor().insertText(text);
+  textCursor().insertText(HeldText(text));
   ensureCursorVisible();
 }

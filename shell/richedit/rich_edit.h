@@ -58,7 +58,8 @@ class TRichEdit : public QPlainTextEdit {
   int GetTextLen() const;  // constant time
   // The whole text, "\n" between lines, every other character as it was set.
   QString GetTextBuf() const;
-  // Replaces the whole text; a "\r" stays a character of the text.
+  // Replaces the whole text; a "\r" stays a character of the text, and so does
+  // every other character, as GetTextBuf, SelText, the clipboard and a save give it.
   void SetText(const QString& text);
 
   int SelStart() const;
@@ -144,6 +145,7 @@ class TRichEdit : public QPlainTextEdit {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
+  QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
 
  private:

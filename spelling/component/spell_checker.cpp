@@ -360,9 +360,14 @@ void TSpellDlg::ActOn(int action, TAbsBuffer& buffer, const std::string& word, b
                                     mtInformation, mbOK);
       } else {
         const QString prompt = Format(AddWordPrompts, FLabelLanguage, text);
-        if (SpellDictionary && (!ConfirmAdd || FServices.Boxes->MessageDlg(prompt, mtConfirmation,
-                                                                           mbYes | mbNo) == mrYes))
-          SpellDictionary->AddWord(word);
+        if (SpellDictionary &&
+            (!ConfirmAdd ||
+             FServices.Boxes->MessageDlg(prompt, mtConfirmation, mbYes | mbNo) == mrYes) &&
+            SpellDictionary->AddWord(word)) {
+          if (FUnsavedFile != SpellDictionary->UserDictFileName) FUnsavedWords.clear();
+          FUnsavedWords.push_back(word);
+          FUnsavedFile = SpellDictionary->UserDictFileName;
+        }
       }
       FDialog->FocusReplacement();
       break;
@@ -381,6 +386,7 @@ void TSpellDlg::SaveUserWords() {
   if (!SpellDictionary) return;
   try {
     SpellDictionary->SaveUserDictionary();
+    FUnsavedWords.clear();
   } catch (const std::exception& e) {
     // The old file stays as it was: the engine replaces it only when complete.
     FServices.Boxes->MessageDlg(QString::fromStdString(e.what()), mtError, mbOK);
@@ -420,6 +426,8 @@ bool TSpellDlg::LoadDictionary() {
     return false;
   }
   SpellDictionary->OpenUserDictionary(FilePath(UserDictionary));
+  if (SpellDictionary->UserDictFileName == FUnsavedFile)
+    for (const std::string& word : FUnsavedWords) SpellDictionary->AddWord(word);
   if (!FExclusionList.isEmpty()) SpellDictionary->OpenExclusionList(FilePath(FExclusionList));
   if (!AutoCorrectList.isEmpty()) LoadAutoCorrectList();
   return true;

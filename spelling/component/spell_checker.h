@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "services.h"
 #include "spell_dialog.h"
@@ -121,6 +122,8 @@ class TSpellDlg : public QObject {
   QString ExeFolder() const;
   void ActOn(int action, TAbsBuffer& buffer, const std::string& word, bool& changed,
              bool& noCorrections);
+  // Writes the user words; when the list cannot be written, says why and keeps
+  // the words added meanwhile for the checks to come.
   void SaveUserWords();
 
   QWidget* FOwner;
@@ -138,6 +141,11 @@ class TSpellDlg : public QObject {
   bool FDisabledWindows = false;
   bool FChecking = false;
   bool FCancelled = false;
+  // Words (OEM) added since the user list was last written, and that list's
+  // file: a later check reads the list again and adds them back, so a list
+  // that could not be written loses no word for the session.
+  std::vector<std::string> FUnsavedWords;
+  std::string FUnsavedFile;
 };
 
 // Index of `word` in `list`, ignoring letter case, or -1.

@@ -72,11 +72,17 @@ void WriteWordLines(const std::string& FileName, const std::vector<std::string>&
         throw TEFCreateError("Cannot create file " + FileName + ": " + ec.message());
       }
     }
-    for (const std::string& word : Words) out << word << "\r\n";
-    out.flush();
+    errno = 0;
+    for (const std::string& word : Words)
+      if (!(out << word << "\r\n")) break;
+    if (out) out.flush();
+    // A full disk may refuse the last blocks only when the file is closed.
+    if (out) out.close();
     if (!out) {
+      // errno is still the failed write's or close's: nothing ran since.
+      const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
       std::remove(temporary.c_str());
-      throw TEFCreateError("Cannot write file " + FileName);
+      throw TEFCreateError("Cannot write file " + FileName + reason);
     }
   }
   fs::rename(temporary, FileName, ec);

@@ -16,7 +16,8 @@ std::vector<std::string> ReadWordLines(const std::string& FileName);
 // goes to a temporary file beside it (FileName + ".~tmp", first cleared where a
 // killed write left it) that replaces the old one only when it is complete. A
 // replaced list keeps its permissions; a new one follows the umask. Throws
-// TEFCreateError.
+// TEFCreateError, its message naming the file and the system's reason ("Cannot
+// write file NAME: No space left on device").
 void WriteWordLines(const std::string& FileName, const std::vector<std::string>& Words);
 
 // Case-insensitive order of OEM words: ASCII letters and the accented letters of

@@ -125,6 +125,8 @@ TEST_F(FindReplace, ReplaceAllChangesEveryMatchToTheEndAndReportsTheEnd) {
       {"no-match", "nothing here", "zzz", "y", 0, "nothing here"},
       {"whole-word", "cat catalog cat", "cat", "dog", frWholeWord, "dog catalog dog"},
       {"match-case", "Aa aA", "a", "b", frMatchCase, "Ab bA"},
+      {"by-paragraph-separator", "a-b-c", "-", QString(QChar::ParagraphSeparator), 0,
+       "a\u2029b\u2029c"},
   };
   for (const auto& c : cases) {
     TMainKelvo98& w = StartWith(c.Text);

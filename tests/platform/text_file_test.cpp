@@ -102,9 +102,12 @@ const TRoundTrip kRoundTrips[] = {
      u"caf\u00E9\nZ"_qs, TTextFormat::teUtf16LE, true, "\r\n"},
     {"utf16be-bom-astral-lf", QByteArrayLiteral("\xFE\xFF\0a\xD8\x3D\xDE\x00\0\n"),
      u"a\U0001F600\n"_qs, TTextFormat::teUtf16BE, true, "\n"},
-    {"utf16le-lone-surrogate-and-second-bom-kept",
-     QByteArrayLiteral("\xFF\xFE\xFF\xFE\x00\xD8x\0\r\0"), u"\uFEFF"_qs + QChar(0xD800) + u"x\n"_qs,
+    {"utf16le-second-bom-kept", QByteArrayLiteral("\xFF\xFE\xFF\xFEx\0\r\0"), u"\uFEFFx\n"_qs,
      TTextFormat::teUtf16LE, true, "\r"},
+    // An unpaired surrogate is no UTF-16 text: its bytes are read one by one.
+    {"utf16le-lone-surrogate-is-bytes", QByteArrayLiteral("\xFF\xFE\x00\xD8x\0\r\0"),
+     u"\u00FF\u00FE"_qs + QChar(0) + u"\u00D8x"_qs + QChar(0) + u"\n"_qs + QChar(0),
+     TTextFormat::teWindows1252, false, "\r"},
     {"utf16-odd-length-is-bytes",
      "\xFF\xFE"
      "a",

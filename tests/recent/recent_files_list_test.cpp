@@ -62,6 +62,16 @@ class TMRUFileListTest : public ::testing::Test {
     return nullptr;
   }
 
+  // The list as another editor stores it, in one locked update.
+  static void StoreList(const QStringList& paths) {
+    TRegIniFile store("Software\\Ostrel");
+    store.Update([&] {
+      store.EraseSection(kMRUKey);
+      for (int i = 0; i < paths.size(); ++i)
+        store.WriteString(kMRUKey, QString("F%1").arg(i), paths[i]);
+    });
+  }
+
   QString File(const QString& name) const { return FConfig.Path() + '/' + name; }
   void Touch(const QString& name) const { QFile(File(name)).open(QIODevice::WriteOnly); }
 
@@ -246,28 +256,70 @@ TEST_F(MRUFileList, DestructionWritesTheListInPlaceOfTheOldOne) {
 }
 
 TEST_F(MRUFileList, SavingKeepsWhatAnotherEditorSavedButNotWhatThisListDropped) {
-  const auto storeList = [](const QStringList& paths) {
-    TRegIniFile store("Software\\Ostrel");
-    store.Update([&] {
-      store.EraseSection(kMRUKey);
-      for (int i = 0; i < paths.size(); ++i)
-        store.WriteString(kMRUKey, QString("F%1").arg(i), paths[i]);
-    });
-  };
-  storeList({"/a", "/b"});
+  StoreList({"/a", "/b"});
   auto list = MainWindowList();
-  storeList({"/c", "/a", "/b"});   // another editor closed meanwhile
+  StoreList({"/c", "/a", "/b"});   // another editor closed meanwhile
   Entry(FFileMenu, 2)->trigger();  // "/b" leaves this list
   list->AddFile("/d");
   ASSERT_TRUE(list->SaveList());
-  const QStringList merged = {"F0=/d", "F1=/a", "F2=/c"};
+  const QStringList merged = {"F0=/d", "F1=/c", "F2=/a"};
   EXPECT_EQ(TRegIniFile("Software\\Ostrel").ReadSectionValues(kMRUKey), merged);
-  EXPECT_EQ(list->Files(), QStringList({"/d", "/a", "/c"}));
+  EXPECT_EQ(list->Files(), QStringList({"/d", "/c", "/a"}));
 
   // Unchanged since it was saved: destruction leaves the store to the later editor.
-  storeList({"/x"});
+  StoreList({"/x"});
   list.reset();
   EXPECT_EQ(TRegIniFile("Software\\Ostrel").ReadSectionValues(kMRUKey), QStringList{"F0=/x"});
+}
+
+// Both lists began as the same full list; what the other editor stored since
+// and what this one added meet in one list of at most nine.
+TEST_F(MRUFileList, SavingOnAFullListKeepsTheNewestEntriesOfBothEditors) {
+  // "/l0" ... "/l8"; counting down when `from` is the greater.
+  const auto paths = [](const char* prefix, int from, int to) {
+    QStringList list;
+    for (int i = from; from <= to ? i <= to : i >= to; from <= to ? ++i : --i)
+      list << QString("/%1%2").arg(prefix).arg(i);
+    return list;
+  };
+  const QStringList full = paths("l", 0, 8);
+  const struct {
+    const char* Name;
+    QStringList Theirs;  // stored by the other editor meanwhile
+    QStringList Added;   // added here, in this order
+    QStringList Saved;
+  } cases[] = {
+      {"one-new-each",
+       QStringList{"/a"} + paths("l", 0, 7),
+       {"/b"},
+       QStringList{"/b", "/a"} + paths("l", 0, 6)},
+      {"two-closed-before",
+       QStringList{"/b", "/a"} + paths("l", 0, 6),
+       {"/c"},
+       QStringList{"/c", "/b", "/a"} + paths("l", 0, 5)},
+      {"listed-entries-moved-up",
+       {"/l5", "/l0", "/l1", "/l2", "/l3", "/l4", "/l6", "/l7", "/l8"},
+       {"/l7"},
+       {"/l7", "/l5", "/l0", "/l1", "/l2", "/l3", "/l4", "/l6", "/l8"}},
+      {"same-file-added-by-both",
+       QStringList{"/a"} + paths("l", 0, 7),
+       {"/a"},
+       QStringList{"/a"} + paths("l", 0, 7)},
+      {"more-new-than-room-shared-alternately", paths("a", 9, 1), paths("b", 1, 9),
+       paths("b", 9, 5) + paths("a", 9, 6)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    StoreList(full);
+    auto list = MainWindowList();
+    StoreList(c.Theirs);
+    for (const QString& path : c.Added) list->AddFile(path);
+    ASSERT_TRUE(list->SaveList());
+    EXPECT_EQ(list->Files(), c.Saved);
+    QStringList stored;
+    for (int i = 0; i < c.Saved.size(); ++i) stored << QString("F%1=%2").arg(i).arg(c.Saved[i]);
+    EXPECT_EQ(TRegIniFile("Software\\Ostrel").ReadSectionValues(kMRUKey), stored);
+  }
 }
 
 TEST_F(MRUFileList, NothingIsWrittenWithoutAutoSaveOrANameForTheKey) {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -161,6 +162,8 @@ TEST(RichEdit, LoadAndSaveKeepTheFilesByteForm) {
 
 TEST(RichEdit, UneditedFilesSaveBackByteForByte) {
   QTemporaryDir dir;
+  QByteArray everyByte;  // not UTF-8, so read as Windows-1252
+  for (int b = 0; b < 256; ++b) everyByte += char(b);
   const struct {
     const char* Name;
     QByteArray Bytes;
@@ -171,6 +174,13 @@ TEST(RichEdit, UneditedFilesSaveBackByteForByte) {
       {"lone-cr-in-crlf-file", "one\rstill one\r\ntwo\r\n"},
       {"mixed-breaks", "lf\ncrlf\r\n"},
       {"nul-and-controls", QByteArray("a\0b\x01\x1F\n", 7)},
+      {"paragraph-separator", "a\xE2\x80\xA9" "b\n"},
+      {"private-use-e00d", "a\xEE\x80\x8D" "b\r\n"},
+      {"e00d-beside-lone-cr", "\xEE\x80\x8D\r\xEE\x80\x8D\r\n"},
+      {"frame-noncharacters", "\xEF\xB7\x90" "a\xEF\xB7\x91\n"},
+      {"astral-ending-in-dc0d", "\xF0\x9F\x90\x8D\r\xF0\x9F\x90\x8D\r\n"},
+      {"cr-file-with-separators", "a\r\xE2\x80\xA9\r\xE2\x80\xA8"},
+      {"every-cp1252-byte", everyByte},
       // clang-format on
   };
   for (const auto& c : cases) {
@@ -186,6 +196,87 @@ TEST(RichEdit, UneditedFilesSaveBackByteForByte) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), c.Bytes) << c.Name;
+  }
+}
+
+// Every Unicode scalar value, in one file: what the control holds saves back
+// as the same bytes.
+TEST(RichEdit, EveryCharacterOfAFileSavesBackAsItself) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("every.txt");
+  QString text;
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;
+    text += QString::fromUcs4(&c, 1);
+    if (c % 64 == 63) text += '\n';  // short blocks keep the control quick
+  }
+  const QByteArray bytes = text.toUtf8();
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  TRichEdit edit;
+  edit.Lines().LoadFromFile(path);
+  edit.Lines().SaveToFile(path);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray saved = file.readAll();
+  ASSERT_EQ(saved.size(), bytes.size());
+  EXPECT_TRUE(saved == bytes) << "first difference at byte "
+                              << std::mismatch(saved.begin(), saved.end(), bytes.begin()).first -
+                                     saved.begin();
+}
+
+// The characters the control holds in its own way, put in as a user puts them:
+// typed, committed by an input method, pasted, set, and copied from the control
+// itself. Each is given back as itself, and a save writes its own bytes.
+TEST(RichEdit, TypedPastedAndCopiedCharactersStayThemselves) {
+  const struct {
+    const char* Name;
+    QString Character;
+    bool Typed;  // Enter types "\r"; Qt takes no key's noncharacter
+  } cases[] = {
+      {"private-use-e00d", QString(QChar(0xE00D)), true},
+      {"paragraph-separator", QString(QChar::ParagraphSeparator), true},
+      {"carriage-return", "\r", false},
+      {"frame-noncharacter", QString(QChar(0xFDD0)), false},
+      {"no-break-space", QString(QChar::Nbsp), true},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString x = c.Character;
+    TRichEdit edit;
+    if (c.Typed) Type(edit, Qt::Key_unknown, x);
+    QInputMethodEvent commit;
+    commit.setCommitString(x);
+    QApplication::sendEvent(&edit, &commit);
+    QApplication::clipboard()->setText(x);
+    edit.PasteFromClipboard();
+    edit.SetSelText(x);
+    const QString once = x.repeated(c.Typed ? 4 : 3);
+    ASSERT_EQ(edit.GetTextBuf(), once);
+    EXPECT_EQ(edit.GetTextLen(), once.size()) << "one position for one character";
+
+    edit.SelectAll();
+    edit.CopyToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(), once);
+    edit.SetSelStart(edit.GetTextLen());
+    edit.PasteFromClipboard();
+    EXPECT_EQ(edit.GetTextBuf(), once + once);
+    edit.SetSelection(1, 1);
+    EXPECT_EQ(edit.SelText(), x);
+    // (The document's own search takes a no-break space for a blank.)
+    if (x != QChar::Nbsp) {
+      EXPECT_EQ(edit.FindText(x + x, 0, edit.GetTextLen(), 0), 0);
+    }
+
+    const QString path = dir.filePath(c.Name);
+    edit.Lines().SaveToFile(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), (once + once).toUtf8());
   }
 }
 

@@ -1,7 +1,15 @@
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QLabel>
 #include <QTabWidget>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <memory>
 
+#include "full_disk.h"
 #include "spell_fixture.h"
 #include "spelling_engine.h"
 #include "word_count_form.h"
@@ -294,14 +302,113 @@ TEST_F(SpellCheck, AnEmptyDictionaryNameIsTheLanguagesFile) {
   EXPECT_EQ(Spell->DictionaryName, "GERMAN.DCT");
 }
 
+void WriteList(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// While it lives, this process may write no byte to any file: a write fails
+// with EFBIG ("File too large") whoever runs it, root too.
+class TNoFileGrowth {
+ public:
+  TNoFileGrowth() {
+    getrlimit(RLIMIT_FSIZE, &FOld);
+    FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = FOld;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~TNoFileGrowth() {
+    setrlimit(RLIMIT_FSIZE, &FOld);
+    std::signal(SIGXFSZ, FOldHandler);
+  }
+  TNoFileGrowth(const TNoFileGrowth&) = delete;
+  TNoFileGrowth& operator=(const TNoFileGrowth&) = delete;
+
+ private:
+  rlimit FOld{};
+  void (*FOldHandler)(int) = nullptr;
+};
+
+// The user list holds a word, then cannot be written: the box says why, and the
+// word added stays known in the checks to come, which read the list again,
+// until a check's end can write it.
+TEST_F(SpellCheck, AnUnwritableUserListIsReportedWithTheSystemTextAndKeepsTheWord) {
+  const QString list = Folder + "USERDCTE.DCT";
+  std::unique_ptr<TNoFileGrowth> noGrowth;
+  const struct {
+    const char* Name;
+    QString Message;
+    std::function<void()> Refuse, Allow;
+  } cases[] = {
+      {"no-write-allowed", "Cannot write file " + list + ": " + std::strerror(EFBIG),
+       [&] { noGrowth = std::make_unique<TNoFileGrowth>(); }, [&] { noGrowth.reset(); }},
+      {"temporary-name-taken-by-a-folder", "Cannot create file " + list + ": Is a directory",
+       [&] { ASSERT_TRUE(QDir(Folder).mkpath("USERDCTE.DCT.~tmp/inside")); },
+       [&] { ASSERT_TRUE(QDir(Folder + "USERDCTE.DCT.~tmp").removeRecursively()); }},
+  };
+  Spell->ConfirmAdd = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Boxes.Clear();
+    WriteList(list, "earlier\r\n");
+    c.Refuse();
+    EXPECT_EQ(Check("zork earlier", {Press(&A::btnAddClick)}), crNoCorrection);
+    EXPECT_EQ(Boxes.Texts(), QStringList({c.Message, kNoErrors}));
+    ASSERT_FALSE(Boxes.Boxes().empty());
+    EXPECT_EQ(Boxes.Boxes()[0].Type, mtError);
+
+    Boxes.Clear();
+    EXPECT_EQ(Check("earlier zork", {}), crNoCorrection);
+    EXPECT_TRUE(Presented.isEmpty()) << "the added word is still known";
+    EXPECT_EQ(Boxes.Texts(), QStringList({c.Message, kNoErrors}));
+
+    c.Allow();
+    Boxes.Clear();
+    EXPECT_EQ(Check("the", {}), crNoCorrection);
+    EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
+    EXPECT_EQ(UserWordsFile(), "earlier\r\nzork\r\n");
+    Spell->CloseAll();
+  }
+}
+
 TEST_F(SpellCheck, AnUnwritableUserListIsReportedWithTheSystemText) {
   Spell->ConfirmAdd = false;
   Spell->UserDictionary = Folder + "missing-folder/USER.DCT";
   EXPECT_EQ(Check("zork", {Press(&A::btnAddClick)}), crNoCorrection);
-  ASSERT_EQ(Boxes.Texts().size(), 2);
-  EXPECT_EQ(Boxes.Boxes()[0].Type, mtError);
-  EXPECT_TRUE(Boxes.Texts()[0].contains("missing-folder")) << Boxes.Texts()[0].toStdString();
-  EXPECT_EQ(Boxes.Texts()[1], kNoErrors);
+  EXPECT_EQ(Boxes.Texts(), QStringList({"Cannot create file " + Folder +
+                                            "missing-folder/USER.DCT: No such file or directory",
+                                        kNoErrors}));
+}
+
+// A real full file system (a tmpfs of 64 KB, filled): the write fails part
+// way, and the message gives the system's reason after the file's name.
+TEST_F(SpellCheck, AddOnAFullDiskSaysWhyAndKeepsTheWordForTheSession) {
+  TFullDisk disk(Folder + "disk");
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.Reason();
+  Spell->ConfirmAdd = false;
+  Spell->UserDictionary = disk.Path() + "/USERDCTE.DCT";
+  WriteList(Spell->UserDictionary, "earlier\r\n");
+  disk.Fill();
+  const QString message =
+      "Cannot write file " + disk.Path() + "/USERDCTE.DCT: " + std::strerror(ENOSPC);
+  EXPECT_EQ(Check("zork blorf", {Press(&A::btnAddClick), Press(&A::btnAddClick)}), crNoCorrection);
+  EXPECT_EQ(Boxes.Texts(), QStringList({message, kNoErrors}));
+  EXPECT_FALSE(QFile::exists(Spell->UserDictionary + ".~tmp"));
+
+  Boxes.Clear();
+  EXPECT_EQ(Check("blorf earlier zork", {}), crNoCorrection);
+  EXPECT_TRUE(Presented.isEmpty()) << "both added words are still known";
+  EXPECT_EQ(Boxes.Texts(), QStringList({message, kNoErrors}));
+
+  disk.Free();
+  Boxes.Clear();
+  EXPECT_EQ(Check("the", {}), crNoCorrection);
+  EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
+  QFile written(Spell->UserDictionary);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), "blorf\r\nearlier\r\nzork\r\n");
 }
 
 TEST_F(SpellCheck, OnlyEditControlsAreChecked) {
