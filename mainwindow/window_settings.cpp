@@ -1,6 +1,7 @@
 // The settings as the window shows them: applied to the controls and the
 // collaborators at start-up, gathered from them at close.
 #include <QAction>
+#include <QLayout>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
@@ -40,14 +41,23 @@ void TMainKelvo98::ReadSettings() {
 }
 
 void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
-  resize(s.Placement->Width, s.Placement->Height);
+  // The stored values are the window's bounds, frame included, as the close
+  // writes them. The window takes any size it is given: what its bars would
+  // need must not make it wider than stored. Until the window manager has
+  // framed it, the frame is not known: the client area takes the whole size
+  // and gives the frame its share once it is there (FitFrameToStoredSize).
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  FStoredFrameSize = QSize(s.Placement->Width, s.Placement->Height);
+  resize(FStoredFrameSize);
   if (s.Placement->Left && s.Placement->Top) {
     const QPoint stored(*s.Placement->Left, *s.Placement->Top);
     // A window whose title bar is on no monitor could not be moved back.
-    move(TitleBarOnScreen(QRect(stored, size())) ? stored : QPoint(FDefaultLeft, FDefaultTop));
+    move(TitleBarOnScreen(QRect(stored, FStoredFrameSize)) ? stored
+                                                           : QPoint(FDefaultLeft, FDefaultTop));
   } else {
     // Centred on the screen when first shown.
-    move((FServices.Screen->Width() - width()) / 2, (FServices.Screen->Height() - height()) / 2);
+    move((FServices.Screen->Width() - FStoredFrameSize.width()) / 2,
+         (FServices.Screen->Height() - FStoredFrameSize.height()) / 2);
   }
 
   FEditCommands->mnuWordWrap()->setChecked(s.WordWrap);
@@ -92,6 +102,17 @@ void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
   FToolsAndHelp->SearchDialer(s.Dialer);
 }
 
+void TMainKelvo98::FitFrameToStoredSize() {
+  if (FStoredFrameSize.isEmpty() || !isVisible() ||
+      (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    return;
+  const QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) return;  // not framed yet, or by no window manager
+  const QSize client = FStoredFrameSize - frame;
+  FStoredFrameSize = QSize();
+  resize(client);
+}
+
 bool TMainKelvo98::TitleBarOnScreen(const QRect& frame) const {
   // The strip a title bar takes: enough of it must lie on one monitor to be
   // grabbed with the mouse.
@@ -110,14 +131,16 @@ TKelvoSettings TMainKelvo98::CurrentSettings() const {
   TKelvoSettings s;
   const Qt::WindowStates state = windowState();
   if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+    // The window's bounds, frame included, as the start-up reads them.
+    const QRect bounds = frameGeometry();
     TWindowPlacement placement;
-    placement.Height = height();
-    placement.Width = width();
+    placement.Height = bounds.height();
+    placement.Width = bounds.width();
     // A minimized start closed while still off-screen: Top is not written,
     // and Left is where the window was placed, whatever the window manager
     // made of either.
-    placement.Left = FOffscreen ? FSavedLeft : x();
-    if (!FOffscreen) placement.Top = y();
+    placement.Left = FOffscreen ? FSavedLeft : bounds.x();
+    if (!FOffscreen) placement.Top = bounds.y();
     s.Placement = placement;
   }
   s.MaximizedOnExit = (state & Qt::WindowMaximized) != 0;

@@ -13,8 +13,8 @@ using LetterCase = TMainWindowTest;
 TEST_F(LetterCase, AStartUpFileInAnotherCaseIsMissingAndOfferedToBeCreated) {
   const struct {
     const char* Name;
-    QString OnDisk;   // the only file there is
-    QString Wanted;   // what the start-up looks for
+    QString OnDisk;  // the only file there is
+    QString Wanted;  // what the start-up looks for
     QStringList Arguments;
   } cases[] = {
       {"notes file", DataFolder + "kelvo98.txt", NotesFile(), {}},
