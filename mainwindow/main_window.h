@@ -139,6 +139,8 @@ class TMainKelvo98 : public QMainWindow {
   // manager has moved it, that position is never stored.
   bool FOffscreen = false;
   bool FMaximizedOnExitFlag = false;
+  // The colours as the store held them, written back while they are shown.
+  int FReadBackcolor = 0, FReadForecolor = 0;
   int FLastMemoClientHeight = 0;
   QTimer FMinimizeTimer;
 

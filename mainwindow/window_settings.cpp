@@ -1,6 +1,7 @@
 // The settings as the window shows them: applied to the controls and the
 // collaborators at start-up, gathered from them at close.
 #include <QAction>
+#include <QApplication>
 #include <QLayout>
 #include <QStatusBar>
 #include <QToolBar>
@@ -21,8 +22,26 @@
 #include "screen.h"
 #include "spell_commands.h"
 #include "store_warning.h"
+#include "stored_color.h"
 #include "timed_backup.h"
 #include "tools_and_help.h"
+
+namespace {
+
+// A stored colour as shown: a system colour is the application palette's,
+// one the palette lacks is the setting's default.
+QColor ShownColor(int stored, int byDefault) {
+  const QPalette palette = QApplication::palette();
+  return ColorFromStored(stored, palette, ColorFromStored(byDefault, palette, {}));
+}
+
+// What the close stores for the colour `shown`, the start-up having read `read`.
+int ColorToStore(const QColor& shown, int read, int byDefault) {
+  const QPalette palette = QApplication::palette();
+  return StoredColor(shown, read, palette, ColorFromStored(byDefault, palette, {}));
+}
+
+}  // namespace
 
 void TMainKelvo98::ReadSettings() {
   TWindowPlacement defaults;
@@ -79,8 +98,10 @@ void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
                                           : TEditCommands::UnwrappedIndent);
   MainMemo->SetWordWrap(s.WordWrap);
   MainMemo->SetScrollBars(s.WordWrap ? TRichEdit::ssVertical : TRichEdit::ssBoth);
-  FDisplaySettings->SetBackColor(ColorFromStored(s.Backcolor));
-  MainMemo->SetFontColor(ColorFromStored(s.Forecolor));
+  FReadBackcolor = s.Backcolor;
+  FReadForecolor = s.Forecolor;
+  FDisplaySettings->SetBackColor(ShownColor(s.Backcolor, TKelvoSettings().Backcolor));
+  MainMemo->SetFontColor(ShownColor(s.Forecolor, TKelvoSettings().Forecolor));
   font.setPointSize(s.Fontsize);
   font.setFamily(s.Fontname);
   MainMemo->setFont(font);
@@ -150,8 +171,8 @@ TKelvoSettings TMainKelvo98::CurrentSettings() const {
   s.Statusbar = FDisplaySettings->mnuStatusbar()->isChecked();
   s.HeaderFooter = FPrintCommands->mnuHeaderFooter()->isChecked();
   s.LaunchMinimized = mnuLaunchMinimized->isChecked();
-  s.Backcolor = StoredColor(MainMemo->Color());
-  s.Forecolor = StoredColor(MainMemo->FontColor());
+  s.Backcolor = ColorToStore(MainMemo->Color(), FReadBackcolor, TKelvoSettings().Backcolor);
+  s.Forecolor = ColorToStore(MainMemo->FontColor(), FReadForecolor, TKelvoSettings().Forecolor);
   s.Fontsize = MainMemo->font().pointSize();
   s.Fontname = MainMemo->font().family();
   s.OpenAllFiles =
