@@ -39,7 +39,8 @@ TEST_F(SystemColors, WindowAndWindowTextShowThePalettesColoursAndAreStoredBack) 
            PixelsOf(shown, palette.color(QPalette::Text)) > 50;
   };
   EXPECT_TRUE(WaitFor(painted, 5000));
-  if (qEnvironmentVariableIsSet("KELVO_SHOTS")) OnScreen(w).save(qEnvironmentVariable("KELVO_SHOTS") + "/system-colours.png");
+  if (qEnvironmentVariableIsSet("KELVO_SHOTS"))
+    OnScreen(w).save(qEnvironmentVariable("KELVO_SHOTS") + "/system-colours.png");
   ASSERT_TRUE(Close());
   EXPECT_EQ(StoredValue("Backcolor"), QString::number(static_cast<int>(0x80000005u)));
   EXPECT_EQ(StoredValue("Forecolor"), QString::number(static_cast<int>(0x80000008u)));

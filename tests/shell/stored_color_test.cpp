@@ -10,9 +10,9 @@ namespace {
 QPalette DistinctPalette() {
   QPalette palette;
   int shade = 10;
-  for (const auto role : {QPalette::Window, QPalette::Base, QPalette::WindowText, QPalette::Text,
-                          QPalette::Highlight, QPalette::HighlightedText, QPalette::Button,
-                          QPalette::ButtonText})
+  for (const auto role :
+       {QPalette::Window, QPalette::Base, QPalette::WindowText, QPalette::Text, QPalette::Highlight,
+        QPalette::HighlightedText, QPalette::Button, QPalette::ButtonText})
     palette.setColor(QPalette::Active, role, QColor(shade += 20, 1, 2));
   return palette;
 }
