@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "border_icons.h"
 #include "screen.h"
 
 namespace {
@@ -18,8 +19,7 @@ QLabel* CentredLabel(const QString& text, QWidget* parent, const QRect& geometry
 }  // namespace
 
 TAbtKelvo98::TAbtKelvo98(const TScreen& screen, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, CloseButtonOnly) {
   setWindowTitle(QStringLiteral("About"));
   setFixedSize(329, 221);
 
