@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "border_icons.h"
 #include "screen.h"
 
 namespace {
@@ -19,7 +18,8 @@ QLabel* CentredLabel(const QString& text, QWidget* parent, const QRect& geometry
 }  // namespace
 
 TAbtKelvo98::TAbtKelvo98(const TScreen& screen, QWidget* parent)
-    : QDialog(parent, CloseButtonOnly) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("About"));
   setFixedSize(329, 221);
 

@@ -4,12 +4,13 @@
 #include <QScreen>
 
 #include "application.h"
-#include "border_icons.h"
 #include "printer.h"
 
 TAbortPrint98::TAbortPrint98(TPrinter& printer, TApplication& application,
                              const QString& productName, QWidget* parent)
-    : QDialog(parent, CloseButtonOnly), FPrinter(printer), FApplication(application) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      FPrinter(printer),
+      FApplication(application) {
   setObjectName(QStringLiteral("AbortPrint98"));
   setWindowTitle(productName + QStringLiteral("  Printing..."));
   setFixedSize(ClientWidth, ClientHeight);
