@@ -74,6 +74,8 @@ TEST_F(CupsPrint, FormattedPrintReachesTheQueueAsPagesWithTitleAndPageLines) {
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].Title, "Kelvo98");
   EXPECT_EQ(jobs[0].State, 9);  // completed
+  // The document is named after the document printed, not after the spool file.
+  EXPECT_EQ(jobs[0].DocumentName, "NOTES.TXT");
 }
 
 TEST_F(CupsPrint, ATextEndingInALineBreakGetsNoBlankLastPage) {
@@ -148,6 +150,7 @@ TEST_F(CupsPrint, QuickPrintSelectionPrintAndEjectComeOutOfTheQueue) {
   const auto jobs = Cups.Jobs();
   ASSERT_EQ(jobs.size(), 3u);
   EXPECT_EQ(jobs[0].Title, Application.Title());  // the quick print names the job
+  for (const auto& job : jobs) EXPECT_EQ(job.DocumentName, "Untitled") << job.Id;
 }
 
 TEST_F(CupsPrint, EveryPrintTellsThatThePrintServiceIsDown) {

@@ -157,6 +157,30 @@ bool TPrivateCups::WaitUntilIdle() {
   }
 }
 
+namespace {
+
+// The name job `id`'s document was sent under, as the scheduler kept it.
+QString DocumentNameOf(int id) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d",
+                   id);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  static const char* const kWanted[] = {"document-name-supplied"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
+                kWanted);
+  // cupsDoRequest frees the request.
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  ipp_attribute_t* name = ippFindAttribute(response, "document-name-supplied", IPP_TAG_ZERO);
+  const QString text = name ? QString::fromUtf8(ippGetString(name, 0, nullptr)) : QString();
+  ippDelete(response);
+  return text;
+}
+
+}  // namespace
+
 std::vector<TPrivateCups::TJob> TPrivateCups::Jobs() {
   std::vector<TJob> list;
   if (!WaitUntilIdle()) return list;
@@ -164,7 +188,8 @@ std::vector<TPrivateCups::TJob> TPrivateCups::Jobs() {
   const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, Queue.toLocal8Bit().constData(), 0,
                                  CUPS_WHICHJOBS_ALL);
   for (int i = 0; i < count; ++i)
-    list.push_back({jobs[i].id, QString::fromUtf8(jobs[i].title), static_cast<int>(jobs[i].state)});
+    list.push_back({jobs[i].id, QString::fromUtf8(jobs[i].title), static_cast<int>(jobs[i].state),
+                    DocumentNameOf(jobs[i].id)});
   cupsFreeJobs(count, jobs);
   std::sort(list.begin(), list.end(), [](const TJob& a, const TJob& b) { return a.Id < b.Id; });
   return list;

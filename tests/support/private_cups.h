@@ -24,6 +24,7 @@ class TPrivateCups {
     int Id;
     QString Title;
     int State;  // IPP job state: 7 cancelled, 8 aborted, 9 completed
+    QString DocumentName;
   };
 
   TPrivateCups();
