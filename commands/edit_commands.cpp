@@ -140,8 +140,8 @@ void TEditCommands::mnuWordWrapClick(bool wrap) {
   // The caret goes to the start first, so that the text is laid out anew at
   // the top; then the indent and the wrap change together, in one layout.
   // Nothing is painted until the event loop runs, so the control is painted
-  // once, at the end, without being hidden. Neither changes the text: the undo
-  // history stays.
+  // once, at the end, without being hidden. The undo history goes, as every
+  // re-indent empties it; its stacks are cleared without selecting the text.
   FServices.Screen->SetCursor(Qt::WaitCursor);
   const bool modified = FMemo.Modified();
   if (FMemo.SelStart() != 0 || FMemo.SelLength() != 0) {
@@ -152,6 +152,7 @@ void TEditCommands::mnuWordWrapClick(bool wrap) {
     FMemo.SetSelStart(0);
   }
   FMemo.SetWordWrapAndIndent(wrap, wrap ? WrappedIndent : UnwrappedIndent);
+  EmptyUndoBuffer();
   FMemo.SetModified(modified);
   FServices.Screen->SetCursor(Qt::ArrowCursor);
   FMemo.setFocus();

@@ -45,6 +45,12 @@ const TDictionaryRow kDictionaries[TSpellCommands::DictionaryCount] = {
 };
 constexpr int kEnglish = 0;
 
+// Dictionaries are found in any letter case: their names are spelled in
+// capitals, while a copy may be in lower case. The checker opens the file found.
+bool DictionaryFound(const QString& folder, const QString& name) {
+  return !FindFileAnyCase(folder, name).isEmpty();
+}
+
 }  // namespace
 
 TSpellCommands::TSpellCommands(const TServices& services, TRichEdit& memo,
@@ -127,16 +133,16 @@ void TSpellCommands::mnuSpanishClick() { SelectDictionary(8); }
 
 void TSpellCommands::ShowAvailableDictionaries() {
   for (int i = 0; i < DictionaryCount; ++i)
-    if (PathExists(FFiles.ExeFolder + QString::fromLatin1(kDictionaries[i].DictionaryName)))
+    if (DictionaryFound(FFiles.ExeFolder, QString::fromLatin1(kDictionaries[i].DictionaryName)))
       FDictionaryItems[i]->setVisible(true);
 }
 
 void TSpellCommands::ConfirmStartupDictionary() {
   const QString name = FSpellDlg->DictionaryName;
-  if (!PathExists(FFiles.ExeFolder + name)) {
+  if (!DictionaryFound(FFiles.ExeFolder, name)) {
     FServices.Boxes->MessageDlg("Unable to locate specified " + name + ".     ", mtWarning, mbOK);
-    if (PathExists(FFiles.ExeFolder +
-                   QString::fromLatin1(kDictionaries[kEnglish].DictionaryName))) {
+    if (DictionaryFound(FFiles.ExeFolder,
+                        QString::fromLatin1(kDictionaries[kEnglish].DictionaryName))) {
       FServices.Boxes->MessageDlg(QStringLiteral("Defaulting to ENGLISH.DCT.     "), mtInformation,
                                   mbOK);
       mnuEnglishClick();
@@ -151,7 +157,7 @@ void TSpellCommands::ConfirmStartupDictionary() {
 }
 
 void TSpellCommands::mnuSpellCheckClick() {
-  if (!PathExists(FFiles.ExeFolder + FSpellDlg->DictionaryName)) {
+  if (!DictionaryFound(FFiles.ExeFolder, FSpellDlg->DictionaryName)) {
     FServices.Boxes->MessageDlg(
         QStringLiteral("Spell check unavailable, check dictionary location."), mtWarning, mbOK);
     return;

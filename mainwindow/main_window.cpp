@@ -177,6 +177,8 @@ bool TMainKelvo98::event(QEvent* event) {
     FServices.Application->SetHint(static_cast<QStatusTipEvent*>(event)->tip());
     return true;
   }
+  // The window manager's frame shows in the move or resize it causes.
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) FitFrameToStoredSize();
   return QMainWindow::event(event);
 }
 

@@ -112,6 +112,9 @@ class TMainKelvo98 : public QMainWindow {
   bool LaunchedMinimized() const;
   // Puts an off-screen start back where it was placed.
   void RestoreOffscreenPosition();
+  // The stored size is the window's outer size: once the window manager has
+  // framed the window, its client area gives the frame its share.
+  void FitFrameToStoredSize();
   // Whether a window at `frame` would show part of its title bar on a monitor.
   bool TitleBarOnScreen(const QRect& frame) const;
   // The editing control's text changed: the character count, and the text
@@ -133,12 +136,16 @@ class TMainKelvo98 : public QMainWindow {
   bool FTerminatedAtStartUp = false;
   bool FClosing = false;
   int FDefaultWidth = 0, FDefaultHeight = 0, FDefaultLeft = 0, FDefaultTop = 0;
+  // The outer size the start-up gave the window, until its frame is known.
+  QSize FStoredFrameSize;
   int FSavedTop = 0;
   int FSavedLeft = 0;
   // True while a minimized start stands off-screen: wherever the window
   // manager has moved it, that position is never stored.
   bool FOffscreen = false;
   bool FMaximizedOnExitFlag = false;
+  // The colours as the store held them, written back while they are shown.
+  int FReadBackcolor = 0, FReadForecolor = 0;
   int FLastMemoClientHeight = 0;
   QTimer FMinimizeTimer;
 

@@ -1,6 +1,8 @@
 // The settings as the window shows them: applied to the controls and the
 // collaborators at start-up, gathered from them at close.
 #include <QAction>
+#include <QApplication>
+#include <QLayout>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
@@ -20,8 +22,26 @@
 #include "screen.h"
 #include "spell_commands.h"
 #include "store_warning.h"
+#include "stored_color.h"
 #include "timed_backup.h"
 #include "tools_and_help.h"
+
+namespace {
+
+// A stored colour as shown: a system colour is the application palette's,
+// one the palette lacks is the setting's default.
+QColor ShownColor(int stored, int byDefault) {
+  const QPalette palette = QApplication::palette();
+  return ColorFromStored(stored, palette, ColorFromStored(byDefault, palette, {}));
+}
+
+// What the close stores for the colour `shown`, the start-up having read `read`.
+int ColorToStore(const QColor& shown, int read, int byDefault) {
+  const QPalette palette = QApplication::palette();
+  return StoredColor(shown, read, palette, ColorFromStored(byDefault, palette, {}));
+}
+
+}  // namespace
 
 void TMainKelvo98::ReadSettings() {
   TWindowPlacement defaults;
@@ -40,14 +60,23 @@ void TMainKelvo98::ReadSettings() {
 }
 
 void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
-  resize(s.Placement->Width, s.Placement->Height);
+  // The stored values are the window's bounds, frame included, as the close
+  // writes them. The window takes any size it is given: what its bars would
+  // need must not make it wider than stored. Until the window manager has
+  // framed it, the frame is not known: the client area takes the whole size
+  // and gives the frame its share once it is there (FitFrameToStoredSize).
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  FStoredFrameSize = QSize(s.Placement->Width, s.Placement->Height);
+  resize(FStoredFrameSize);
   if (s.Placement->Left && s.Placement->Top) {
     const QPoint stored(*s.Placement->Left, *s.Placement->Top);
     // A window whose title bar is on no monitor could not be moved back.
-    move(TitleBarOnScreen(QRect(stored, size())) ? stored : QPoint(FDefaultLeft, FDefaultTop));
+    move(TitleBarOnScreen(QRect(stored, FStoredFrameSize)) ? stored
+                                                           : QPoint(FDefaultLeft, FDefaultTop));
   } else {
     // Centred on the screen when first shown.
-    move((FServices.Screen->Width() - width()) / 2, (FServices.Screen->Height() - height()) / 2);
+    move((FServices.Screen->Width() - FStoredFrameSize.width()) / 2,
+         (FServices.Screen->Height() - FStoredFrameSize.height()) / 2);
   }
 
   FEditCommands->mnuWordWrap()->setChecked(s.WordWrap);
@@ -69,8 +98,10 @@ void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
                                           : TEditCommands::UnwrappedIndent);
   MainMemo->SetWordWrap(s.WordWrap);
   MainMemo->SetScrollBars(s.WordWrap ? TRichEdit::ssVertical : TRichEdit::ssBoth);
-  FDisplaySettings->SetBackColor(ColorFromStored(s.Backcolor));
-  MainMemo->SetFontColor(ColorFromStored(s.Forecolor));
+  FReadBackcolor = s.Backcolor;
+  FReadForecolor = s.Forecolor;
+  FDisplaySettings->SetBackColor(ShownColor(s.Backcolor, TKelvoSettings().Backcolor));
+  MainMemo->SetFontColor(ShownColor(s.Forecolor, TKelvoSettings().Forecolor));
   font.setPointSize(s.Fontsize);
   font.setFamily(s.Fontname);
   MainMemo->setFont(font);
@@ -92,6 +123,17 @@ void TMainKelvo98::ApplySettings(const TKelvoSettings& s) {
   FToolsAndHelp->SearchDialer(s.Dialer);
 }
 
+void TMainKelvo98::FitFrameToStoredSize() {
+  if (FStoredFrameSize.isEmpty() || !isVisible() ||
+      (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    return;
+  const QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) return;  // not framed yet, or by no window manager
+  const QSize client = FStoredFrameSize - frame;
+  FStoredFrameSize = QSize();
+  resize(client);
+}
+
 bool TMainKelvo98::TitleBarOnScreen(const QRect& frame) const {
   // The strip a title bar takes: enough of it must lie on one monitor to be
   // grabbed with the mouse.
@@ -110,14 +152,16 @@ TKelvoSettings TMainKelvo98::CurrentSettings() const {
   TKelvoSettings s;
   const Qt::WindowStates state = windowState();
   if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+    // The window's bounds, frame included, as the start-up reads them.
+    const QRect bounds = frameGeometry();
     TWindowPlacement placement;
-    placement.Height = height();
-    placement.Width = width();
+    placement.Height = bounds.height();
+    placement.Width = bounds.width();
     // A minimized start closed while still off-screen: Top is not written,
     // and Left is where the window was placed, whatever the window manager
     // made of either.
-    placement.Left = FOffscreen ? FSavedLeft : x();
-    if (!FOffscreen) placement.Top = y();
+    placement.Left = FOffscreen ? FSavedLeft : bounds.x();
+    if (!FOffscreen) placement.Top = bounds.y();
     s.Placement = placement;
   }
   s.MaximizedOnExit = (state & Qt::WindowMaximized) != 0;
@@ -127,8 +171,8 @@ TKelvoSettings TMainKelvo98::CurrentSettings() const {
   s.Statusbar = FDisplaySettings->mnuStatusbar()->isChecked();
   s.HeaderFooter = FPrintCommands->mnuHeaderFooter()->isChecked();
   s.LaunchMinimized = mnuLaunchMinimized->isChecked();
-  s.Backcolor = StoredColor(MainMemo->Color());
-  s.Forecolor = StoredColor(MainMemo->FontColor());
+  s.Backcolor = ColorToStore(MainMemo->Color(), FReadBackcolor, TKelvoSettings().Backcolor);
+  s.Forecolor = ColorToStore(MainMemo->FontColor(), FReadForecolor, TKelvoSettings().Forecolor);
   s.Fontsize = MainMemo->font().pointSize();
   s.Fontname = MainMemo->font().family();
   s.OpenAllFiles =

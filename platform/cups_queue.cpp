@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QFile>
 #include <memory>
 
 #include "printer.h"
@@ -79,13 +80,36 @@ void RequireCupsQueue(const QString& queue) {
 }
 
 void SubmitCupsJob(const QString& queue, const QString& file, const QString& title,
-                   const TCupsOptions& options) {
+                   const QString& documentName, const TCupsOptions& options) {
+  QFile print(file);
+  if (!print.open(QIODevice::ReadOnly))
+    throw TEPrinter(QStringLiteral("Cannot read the print file: %1").arg(print.errorString()));
   const TOptionArray array(options);
   const TConnection connection;
-  const int job = cupsPrintFile2(connection.Http(), QueueName(queue).constData(),
-                                 file.toLocal8Bit().constData(), title.toUtf8().constData(),
-                                 array.Count(), array.Options());
-  if (job == 0)
-    throw TEPrinter(
+  const QByteArray name = QueueName(queue);
+  const auto refused = [&] {
+    return TEPrinter(
         QStringLiteral("The printer %1 did not take the job: %2").arg(queue, ServiceError()));
+  };
+  // Made and sent in steps, as cupsPrintFile2 would, for the document to carry
+  // its own name rather than the print file's.
+  const int job = cupsCreateJob(connection.Http(), name.constData(), title.toUtf8().constData(),
+                                array.Count(), array.Options());
+  if (job == 0) throw refused();
+  bool sent =
+      cupsStartDocument(connection.Http(), name.constData(), job, documentName.toUtf8().constData(),
+                        CUPS_FORMAT_AUTO, 1) == HTTP_STATUS_CONTINUE;
+  while (sent && !print.atEnd()) {
+    const QByteArray chunk = print.read(64 * 1024);
+    sent = !chunk.isEmpty() &&
+           cupsWriteRequestData(connection.Http(), chunk.constData(),
+                                static_cast<size_t>(chunk.size())) == HTTP_STATUS_CONTINUE;
+  }
+  // The document is finished in any case: the request must end before the
+  // job can be cancelled on the same connection.
+  const bool finished = cupsFinishDocument(connection.Http(), name.constData()) == IPP_STATUS_OK;
+  if (sent && finished) return;
+  const TEPrinter failure = refused();
+  cupsCancelJob2(connection.Http(), name.constData(), job, 0);
+  throw failure;
 }

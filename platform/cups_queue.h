@@ -17,7 +17,7 @@ using TCupsOptions = std::vector<std::pair<QByteArray, QByteArray>>;
 // Throws unless the service answers and `queue` exists and accepts jobs.
 void RequireCupsQueue(const QString& queue);
 
-// Hands the print file `file` to `queue` as one job named `title`. Nothing
-// reaches the queue before this call.
+// Hands the print file `file` to `queue` as one job named `title`, holding one
+// document named `documentName`. Nothing reaches the queue before this call.
 void SubmitCupsJob(const QString& queue, const QString& file, const QString& title,
-                   const TCupsOptions& options);
+                   const QString& documentName, const TCupsOptions& options);

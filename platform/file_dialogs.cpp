@@ -7,24 +7,29 @@
 namespace {
 
 // "Text files (*.TXT)|*.txt|All files (*.*)|*.*" -> Qt name filters, one per pair.
-// The description is shown as written; the pattern in brackets is the one that
-// matches, so "*.txt" also finds "NOTES.TXT" on a case-sensitive file system.
+// A description is shown as written; the dialogs match names whatever their
+// letter case, so its "*.TXT" finds notes.txt as well as NOTES.TXT. "*.*"
+// would miss a name without a dot: all files are "*".
 QStringList NameFilters(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString description = parts[i];
+    const QString& pattern = parts[i + 1];
     const int bracket = description.indexOf(QLatin1Char('('));
-    if (bracket >= 0) description.truncate(bracket);
-    QString pattern = parts[i + 1];
-    if (pattern != QLatin1String("*.*"))
-      pattern += QLatin1Char(' ') + pattern.toUpper();
-    else
-      pattern = QStringLiteral("*");
-    filters << description.trimmed() + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    if (pattern == QLatin1String("*.*")) {
+      if (bracket >= 0) description.truncate(bracket);
+      filters << description.trimmed() + QStringLiteral(" (*)");
+    } else {
+      filters << (bracket >= 0 ? description
+                               : description + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
   }
   return filters;
 }
+
+// Qt's own dialog matches the filters' patterns case-blind.
+void MatchAnyCase(QFileDialog& dialog) { dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive); }
 
 }  // namespace
 
@@ -39,6 +44,7 @@ bool TQtFileDialogs::Execute(TOpenDialog& d) {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::ReadOnly, false);
   const QStringList filters = NameFilters(d.Filter);
+  MatchAnyCase(dialog);
   dialog.setNameFilters(filters);
   if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size())
     dialog.selectNameFilter(filters[d.FilterIndex - 1]);
@@ -54,6 +60,7 @@ bool TQtFileDialogs::Execute(TSaveDialog& d) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   const QStringList filters = NameFilters(d.Filter);
+  MatchAnyCase(dialog);
   dialog.setNameFilters(filters);
   if (d.FilterIndex >= 1 && d.FilterIndex <= filters.size())
     dialog.selectNameFilter(filters[d.FilterIndex - 1]);

@@ -4,11 +4,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "printer.h"
+#include "printer_setup_form.h"
 
 namespace {
 
@@ -82,8 +83,13 @@ bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
 }
 
 bool TQtPrintDialogs::Execute(TPrinterSetupDialog&) {
-  QPageSetupDialog qt(&FPrinter.Device(), QApplication::activeWindow());
-  const bool accepted = qt.exec() == QDialog::Accepted;
-  FPrinter.DeviceChanged();
-  return accepted;
+  TPrinterSetupForm form(FPrinter.Device(), QPrinterInfo::availablePrinterNames(),
+                         QApplication::activeWindow());
+  if (form.exec() != QDialog::Accepted) return false;
+  // A printer chosen here, as in the print dialog, stays the printer.
+  if (form.Apply(FPrinter.Device()))
+    FPrinter.MarkChosen();
+  else
+    FPrinter.DeviceChanged();
+  return true;
 }

@@ -239,6 +239,7 @@ void TQtPrinter::DoEndDoc() {
     throw TEPrinter(QStringLiteral("The print job could not be finished."));
   if (spool)
     SubmitCupsJob(FPrinter->printerName(), spool->filePath(QStringLiteral("job")), Title(),
+                  DocumentName().isEmpty() ? QStringLiteral("Untitled") : DocumentName(),
                   JobOptions(*FPrinter));
 }
 

@@ -332,6 +332,8 @@ void TDocument::mnuOpenClick() {
   dialog.FileName = FOpenDialog1FileName;
   if (!FServices.FileDialogs->Execute(dialog)) return;
   FOpenDialog1FilterIndex = dialog.FilterIndex;
+  // The dialog keeps the chosen name: after a failed load the next Open offers it again.
+  FOpenDialog1FileName = dialog.FileName;
   FServices.Application->ProcessMessages();
   if (OpenAfterQuery(dialog.FileName)) FOpenDialog1FileName.clear();
 }

@@ -1,7 +1,5 @@
 #include "font_style.h"
 
-#include <QColor>
-
 void ApplyFontStyleCode(QFont& font, int code) {
   const bool known = code >= 0 && code <= 3;
   font.setBold(known ? (code & 1) != 0 : true);
@@ -13,13 +11,4 @@ void ApplyFontStyleCode(QFont& font, int code) {
 int FontStyleCode(const QFont& font) {
   if (font.underline() || font.strikeOut()) return 1;
   return (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0);
-}
-
-QColor ColorFromStored(int value) {
-  const auto v = static_cast<unsigned>(value);
-  return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-}
-
-int StoredColor(const QColor& color) {
-  return color.red() | (color.green() << 8) | (color.blue() << 16);
 }

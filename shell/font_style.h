@@ -7,7 +7,3 @@
 // written as 1.
 void ApplyFontStyleCode(QFont& font, int code);
 int FontStyleCode(const QFont& font);
-
-// Colours are stored as 32-bit integers laid out 00BBGGRR.
-QColor ColorFromStored(int value);
-int StoredColor(const QColor& color);

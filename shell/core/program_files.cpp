@@ -67,9 +67,12 @@ bool PathExists(const QString& path) {
   if (FileStatus(path).Exists) return true;
   // A name Qt cannot pass on is no pattern that QDir could match.
   if (NeedsRawFileName(path)) return false;
+  // Names are matched exactly: a name in another letter case is another file.
   const QFileInfo info(path);
   const QDir folder = info.absoluteDir();
-  return !folder.entryList({info.fileName()}, QDir::AllEntries | QDir::Hidden | QDir::System)
+  return !folder
+              .entryList({info.fileName()},
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::CaseSensitive)
               .isEmpty();
 }
 

@@ -33,7 +33,8 @@ struct TProgramFiles {
 bool MakePrivateFolder(const QString& path);
 
 // True when `path` names something that exists, or is a pattern that matches
-// something in its folder, as a directory search would. False for an empty path.
+// something in its folder, as a directory search would; letter case counts.
+// False for an empty path.
 bool PathExists(const QString& path);
 
 // The file-name part of `path`, upper case: how the caption names a document.

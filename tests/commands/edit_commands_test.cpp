@@ -253,7 +253,7 @@ TEST_F(EditingCommands, PasteFollowsTheClipboardsChangeSignal) {
   }
 }
 
-TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndTheUndoHistory) {
+TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndEmptiesTheUndoHistory) {
   for (const bool changed : {true, false}) {
     SCOPED_TRACE(changed ? "changed" : "unchanged");
     const QString path = WriteFile("doc.txt", "some words\nmore words");
@@ -267,8 +267,11 @@ TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndTheUndoHistory) {
     EXPECT_TRUE(w.Memo().WordWrap());
     EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 0);
     EXPECT_EQ(w.Memo().Modified(), changed);
-    // The text is not changed, so what there was to undo stays.
-    EXPECT_EQ(w.Memo().CanUndo(), changed);
+    // Whatever there was to undo is gone, in the menu and the toolbar alike.
+    EXPECT_FALSE(w.Memo().CanUndo());
+    emit Menu(w, "mnuEdit")->aboutToShow();
+    EXPECT_FALSE(Item(w, "mnuUndo")->isEnabled());
+    EXPECT_FALSE(Button(w, "SpeedButtonUndo")->isEnabled());
     EXPECT_EQ(w.Memo().SelStart(), 0);
     // The scroll bars stay as the start-up chose them.
     EXPECT_EQ(w.Memo().ScrollBars(), TRichEdit::ssBoth);
@@ -280,10 +283,10 @@ TEST_F(EditingCommands, WordWrapKeepsTheModifiedStateAndTheUndoHistory) {
     EXPECT_EQ(w.Memo().ParagraphLeftIndent(), 6);
     EXPECT_EQ(w.Memo().Modified(), changed);
     EXPECT_EQ(Screen.Cursor(), Qt::ArrowCursor);
-    if (changed) {
-      Item(w, "mnuUndo")->trigger();
-      EXPECT_EQ(w.Memo().GetTextBuf(), "some words\nmore words");
-    }
+    // Ctrl+Z then has nothing to take back: the typed character stays.
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.Memo().GetTextBuf(),
+              changed ? "xsome words\nmore words" : "some words\nmore words");
     Window.reset();
   }
 }

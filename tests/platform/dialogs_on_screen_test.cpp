@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 #include "color_dialog.h"
+#include "file_dialogs.h"
 #include "help_engine.h"
 #include "help_viewer.h"
 #include "messages.h"
@@ -90,6 +96,39 @@ TEST(ColorDialogOnScreen, LabelShowsNoAmpersandAndTheFocusedSwatchIsMarked) {
       for (int x = 0; x < with.width(); ++x) changed += with.pixel(x, y) != without.pixel(x, y);
     EXPECT_GT(changed, 20);
   }
+}
+
+// The types read as the editor's filter quotes them, and the text files'
+// pattern finds names in either case.
+TEST(FileDialogOnScreen, TypesReadAsQuotedAndTextFilesAreListedInEitherCase) {
+  QTemporaryDir folder;
+  for (const char* name : {"notes.txt", "PLAN.TXT", "page.htm", "README"}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  TOpenDialog open;
+  open.Title = "Open File";
+  open.Filter = "Text files (*.TXT)|*.txt|All files (*.*)|*.*|HTML files (*.HTM)|*.htm";
+  open.FileName = folder.filePath("notes.txt");
+  QStringList types, listed;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    const auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(combo, nullptr);
+    for (int i = 0; i < combo->count(); ++i) types << combo->itemText(i);
+    const auto* list = dialog->findChild<QListView*>("listView");
+    ASSERT_NE(list, nullptr);
+    const auto rows = [&] { return list->model()->rowCount(list->rootIndex()); };
+    WaitFor([&] { return rows() >= 2; });
+    for (int row = 0; row < rows(); ++row)
+      listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+    dialog->reject();
+  });
+  EXPECT_FALSE(TQtFileDialogs().Execute(open));
+  EXPECT_EQ(types, QStringList({"Text files (*.TXT)", "All files (*)", "HTML files (*.HTM)"}));
+  listed.sort();
+  EXPECT_EQ(listed, QStringList({"PLAN.TXT", "notes.txt"}));
 }
 
 TEST(MessageBoxOnScreen, BoxPlacedAtTheScreensCornerStaysThere) {

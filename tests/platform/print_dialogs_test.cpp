@@ -8,11 +8,13 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
 #include "printer.h"
+#include "printer_setup_form.h"
 #include "private_cups.h"
 
 namespace {
@@ -149,6 +151,25 @@ TEST_F(QtPrintDialogs, WithAQueueTheyOpenOnTheChosenDestinationAndOfferNoRangeOr
   ASSERT_TRUE(dialogs.Execute(PrintDialog1));
   EXPECT_FALSE(printer.PrintsToFile());
   EXPECT_EQ(printer.Device().printerName(), TPrivateCups::Queue);
+}
+
+// Without a printer Print Setup offers the PDF file and the usual papers; the
+// paper and the orientation chosen go onto the device, which still writes a file.
+TEST(PrinterSetupForm, WithoutAPrinterItOffersThePdfFileAndTheUsualPapers) {
+  QPrinter device;
+  device.setOutputFormat(QPrinter::PdfFormat);
+  device.setPageSize(QPageSize(QPageSize::A4));
+  TPrinterSetupForm form(device, {});
+  ASSERT_EQ(form.cbxPrinter->count(), 1);
+  EXPECT_EQ(form.cbxPrinter->currentText(), "PDF file");
+  EXPECT_EQ(form.cbxPaper->currentText(), QPageSize(QPageSize::A4).name());
+  EXPECT_TRUE(form.rbPortrait->isChecked());
+  form.cbxPaper->setCurrentIndex(form.cbxPaper->findText(QPageSize(QPageSize::Letter).name()));
+  form.rbLandscape->setChecked(true);
+  EXPECT_FALSE(form.Apply(device));
+  EXPECT_EQ(device.outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(device.pageLayout().pageSize().id(), QPageSize::Letter);
+  EXPECT_EQ(device.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 }  // namespace

@@ -2,17 +2,22 @@
 // scheduler the test starts, read back from the PDF files the queue writes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <memory>
 
 #include "abort_print_form.h"
 #include "page_geometry.h"
 #include "pdf_text.h"
+#include "print_dialogs.h"
 #include "print_window_fixture.h"
 #include "printer.h"
+#include "printer_setup_form.h"
 #include "private_cups.h"
 
 namespace {
@@ -74,6 +79,8 @@ TEST_F(CupsPrint, FormattedPrintReachesTheQueueAsPagesWithTitleAndPageLines) {
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].Title, "Kelvo98");
   EXPECT_EQ(jobs[0].State, 9);  // completed
+  // The document is named after the document printed, not after the spool file.
+  EXPECT_EQ(jobs[0].DocumentName, "NOTES.TXT");
 }
 
 TEST_F(CupsPrint, ATextEndingInALineBreakGetsNoBlankLastPage) {
@@ -148,6 +155,54 @@ TEST_F(CupsPrint, QuickPrintSelectionPrintAndEjectComeOutOfTheQueue) {
   const auto jobs = Cups.Jobs();
   ASSERT_EQ(jobs.size(), 3u);
   EXPECT_EQ(jobs[0].Title, Application.Title());  // the quick print names the job
+  for (const auto& job : jobs) EXPECT_EQ(job.DocumentName, "Untitled") << job.Id;
+}
+
+// Print Setup as the user answers it: the printer, the paper and the
+// orientation hold for the prints that follow; Cancel changes nothing.
+TEST_F(CupsPrint, PrintSetupChoosesThePrinterThePaperAndTheOrientation) {
+  const QString second = QStringLiteral("Kelvo98Second");
+  ASSERT_EQ(Cups.AddQueue(second), QString());
+  TQtPrintDialogs dialogs(*QtPrinter);
+  Services.PrintDialogs = &dialogs;
+  TMainKelvo98& w = StartWith(QStringLiteral("some text"));
+  QStringList printers, papers;
+  const auto answer = [&](bool accept) {
+    QTimer::singleShot(0, [&, accept] {
+      auto* form = qobject_cast<TPrinterSetupForm*>(QApplication::activeModalWidget());
+      ASSERT_NE(form, nullptr);
+      printers.clear();
+      for (int i = 0; i < form->cbxPrinter->count(); ++i) printers << form->cbxPrinter->itemText(i);
+      form->cbxPrinter->setCurrentText(accept ? second : TPrivateCups::Queue);
+      papers.clear();
+      for (int i = 0; i < form->cbxPaper->count(); ++i) papers << form->cbxPaper->itemText(i);
+      form->cbxPaper->setCurrentIndex(form->cbxPaper->findText(accept ? "A5" : "A4"));
+      (accept ? form->rbLandscape : form->rbPortrait)->setChecked(true);
+      accept ? form->accept() : form->reject();
+    });
+    Item(w, "mnuPrintSetup")->trigger();
+  };
+  answer(true);
+  EXPECT_TRUE(printers.contains(TPrivateCups::Queue) && printers.contains(second))
+      << printers.join(", ").toStdString();
+  EXPECT_TRUE(papers.contains("A5")) << papers.join(", ").toStdString();
+  EXPECT_EQ(QtPrinter->Device().printerName(), second);
+  EXPECT_EQ(QtPrinter->Orientation(), poLandscape);
+  EXPECT_TRUE(QtPrinter->Device().pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
+  answer(false);
+  EXPECT_EQ(QtPrinter->Device().printerName(), second);
+  EXPECT_EQ(QtPrinter->Orientation(), poLandscape);
+
+  // The next print goes to the chosen printer, laid out on the paper turned.
+  EXPECT_GT(QtPrinter->PageWidth(), QtPrinter->PageHeight());
+  w.PrintCommands().mnuPrintClick(false);
+  EXPECT_TRUE(Boxes.Boxes().empty());
+  const auto jobs = Cups.Jobs(second);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].State, 9);
+  EXPECT_TRUE(Cups.Jobs().empty());
+  const QString info = PdfToolOutput("pdfinfo", {Cups.OutputOf(second)});
+  EXPECT_TRUE(info.contains("(A5)")) << info.toStdString();
 }
 
 TEST_F(CupsPrint, EveryPrintTellsThatThePrintServiceIsDown) {

@@ -117,6 +117,12 @@ TEST_F(Documents, TooLargeFileCancelledKeepsThePreviousDocument) {
   EXPECT_EQ(w.Document().CurrentFilePath(), plan);
   EXPECT_EQ(w.windowTitle(), "Kelvo98 - PLAN.TXT");
   EXPECT_TRUE(Launcher.Launches.empty());
+  // A successful load cleared the name the dialog offered; a failed one keeps it.
+  EXPECT_EQ(FileDialogs.OpenShown.back().FileName, "");
+  Boxes.Answer(mrNo);
+  FileDialogs.Answers.push_back(std::nullopt);
+  Item(w, "mnuOpen")->trigger();
+  EXPECT_EQ(FileDialogs.OpenShown.back().FileName, big);
 }
 
 // A folder, a pipe, a device or a file the user may not read is no document

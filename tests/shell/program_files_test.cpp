@@ -102,6 +102,24 @@ TEST(ProgramFiles, TheCaptionShowsAByteThatIsNotUtf8AsTheReplacementCharacter) {
             QString::fromUtf8("CAF\u00c9.TXT"));
 }
 
+TEST(ProgramFiles, PathExistsMatchesNamesAndPatternsInTheirExactLetterCase) {
+  QTemporaryDir root;
+  const QString folder = root.path() + "/";
+  QFile file(folder + "plan.txt");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QDir().mkdir(folder + "notes"));
+  const struct {
+    const char* Name;
+    bool Exists;
+  } cases[] = {
+      {"plan.txt", true}, {"PLAN.TXT", false}, {"Plan.txt", false}, {"notes", true},
+      {"NOTES", false},   {"p*.txt", true},    {"P*.TXT", false},   {"*.TXT", false},
+      {"pla?.txt", true}, {"gone.txt", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PathExists(folder + c.Name), c.Exists) << c.Name;
+  EXPECT_FALSE(PathExists(QString()));
+}
+
 TEST(ProgramFiles, RelativePathsAreMadeAbsoluteAgainstTheWorkingFolder) {
   EXPECT_EQ(AbsolutePath(QString()), QString());
   EXPECT_EQ(AbsolutePath("/a/b.txt"), "/a/b.txt");

@@ -131,6 +131,12 @@ QString TPrivateCups::Start() {
   return {};
 }
 
+QString TPrivateCups::AddQueue(const QString& name) {
+  const TRun added = Run("lpadmin", {"-p", name, "-E", "-v", "file:" + Path("out/" + name + ".pdf"),
+                                     "-P", Path("Kelvo98PDF.ppd")});
+  return added.ExitCode == 0 ? QString() : QStringLiteral("lpadmin: ") + added.Output;
+}
+
 void TPrivateCups::Stop() {
   if (FCupsd.state() == QProcess::NotRunning) return;
   FCupsd.terminate();  // SIGTERM to this scheduler's own process id
@@ -140,8 +146,8 @@ void TPrivateCups::Stop() {
   }
 }
 
-bool TPrivateCups::WaitUntilIdle() {
-  const QByteArray queue = Queue.toLocal8Bit();
+bool TPrivateCups::WaitUntilIdle(const QString& name) {
+  const QByteArray queue = name.toLocal8Bit();
   const QDeadlineTimer deadline(kJobsMs);
   for (;;) {
     cups_job_t* jobs = nullptr;
@@ -157,14 +163,39 @@ bool TPrivateCups::WaitUntilIdle() {
   }
 }
 
-std::vector<TPrivateCups::TJob> TPrivateCups::Jobs() {
+namespace {
+
+// The name job `id`'s document was sent under, as the scheduler kept it.
+QString DocumentNameOf(int id) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d",
+                   id);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  static const char* const kWanted[] = {"document-name-supplied"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
+                kWanted);
+  // cupsDoRequest frees the request.
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  ipp_attribute_t* name = ippFindAttribute(response, "document-name-supplied", IPP_TAG_ZERO);
+  const QString text = name ? QString::fromUtf8(ippGetString(name, 0, nullptr)) : QString();
+  ippDelete(response);
+  return text;
+}
+
+}  // namespace
+
+std::vector<TPrivateCups::TJob> TPrivateCups::Jobs(const QString& queue) {
   std::vector<TJob> list;
-  if (!WaitUntilIdle()) return list;
+  if (!WaitUntilIdle(queue)) return list;
   cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, Queue.toLocal8Bit().constData(), 0,
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toLocal8Bit().constData(), 0,
                                  CUPS_WHICHJOBS_ALL);
   for (int i = 0; i < count; ++i)
-    list.push_back({jobs[i].id, QString::fromUtf8(jobs[i].title), static_cast<int>(jobs[i].state)});
+    list.push_back({jobs[i].id, QString::fromUtf8(jobs[i].title), static_cast<int>(jobs[i].state),
+                    DocumentNameOf(jobs[i].id)});
   cupsFreeJobs(count, jobs);
   std::sort(list.begin(), list.end(), [](const TJob& a, const TJob& b) { return a.Id < b.Id; });
   return list;
@@ -176,4 +207,8 @@ QString TPrivateCups::TakeOutput() {
   if (!QFileInfo::exists(written)) return {};
   const QString taken = Path(QStringLiteral("out/job-%1.pdf").arg(++FTaken));
   return QFile::rename(written, taken) ? taken : QString();
+}
+
+QString TPrivateCups::OutputOf(const QString& queue) {
+  return WaitUntilIdle(queue) ? Path("out/" + queue + ".pdf") : QString();
 }

@@ -24,6 +24,7 @@ class TPrivateCups {
     int Id;
     QString Title;
     int State;  // IPP job state: 7 cancelled, 8 aborted, 9 completed
+    QString DocumentName;
   };
 
   TPrivateCups();
@@ -37,18 +38,23 @@ class TPrivateCups {
   QString Start();
   // Stops the scheduler: the print service is then down.
   void Stop();
+  // Adds a second queue `name`, like the first but not the default, its
+  // device writing out/NAME.pdf. Empty on success, else why not.
+  QString AddQueue(const QString& name);
 
   // Waits until the queue has no pending job, then lists every job it had,
   // oldest first.
-  std::vector<TJob> Jobs();
+  std::vector<TJob> Jobs(const QString& queue = Queue);
   // Waits until the queue has no pending job, then moves the file its device
   // last wrote to a file of its own and returns that path; empty when nothing
   // was written since the last call.
   QString TakeOutput();
+  // The file the queue `queue` that AddQueue made last wrote, once it is idle.
+  QString OutputOf(const QString& queue);
 
  private:
   QString Path(const QString& name) const { return FRoot.filePath(name); }
-  bool WaitUntilIdle();
+  bool WaitUntilIdle(const QString& queue = Queue);
 
   QTemporaryDir FRoot;
   QProcess FCupsd;
