@@ -35,6 +35,16 @@ class TEngineTest : public ::testing::Test {
     return PathOf(name);
   }
 
+  // Count words of 5 to 9 letters that share little: a dictionary of many blocks.
+  static std::vector<std::string> RandomWords(std::size_t count) {
+    std::mt19937 random(20);
+    std::uniform_int_distribution<int> letter('a', 'z'), length(5, 9);
+    std::vector<std::string> words(count);
+    for (std::string& word : words)
+      for (int i = length(random); i > 0; --i) word.push_back(static_cast<char>(letter(random)));
+    return words;
+  }
+
   std::string WriteFile(const std::string& name, const std::string& bytes) {
     std::ofstream(PathOf(name), std::ios::binary | std::ios::trunc) << bytes;
     return PathOf(name);
