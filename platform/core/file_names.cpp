@@ -111,15 +111,29 @@ QString LocalFileOfUrl(const QUrl& url) {
 }
 
 QString OpenForReading(QFile& file, const QString& path) {
-  if (!NeedsRawFileName(path)) {
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
-  }
-  const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+  const QByteArray name = EncodeFileName(path);
+  const auto refused = [](const struct stat& info) {
+    return S_ISDIR(info.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                 : QStringLiteral("Not a regular file");
+  };
+  // A FIFO or a device is never opened for reading: the open could wait for
+  // ever. The open file is checked again, as the name may have changed since,
+  // and O_NONBLOCK keeps even that open from waiting.
+  struct stat info {};
+  if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) return refused(info);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return SystemReason();
-  if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return {};
+  QString reason;
+  if (::fstat(fd, &info) != 0)
+    reason = SystemReason();
+  else if (!S_ISREG(info.st_mode))
+    reason = refused(info);
+  else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    return {};
+  else
+    reason = file.errorString();
   ::close(fd);
-  return file.errorString();
+  return reason;
 }
 
 TFileStatus FileStatus(const QString& path) {

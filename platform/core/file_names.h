@@ -21,7 +21,10 @@ QString DisplayFileName(const QString& name);
 // percent-encoded bytes taken as a file name; empty for another URL.
 QString LocalFileOfUrl(const QUrl& url);
 
-// Opens `file` on `path` for reading. Empty on success, else the system's reason.
+// Opens `file` on `path` for reading, when it is a regular file (links
+// followed). Empty on success, else the system's reason; a folder is "Is a
+// directory", a FIFO, device or socket "Not a regular file", refused without
+// waiting on it.
 QString OpenForReading(QFile& file, const QString& path);
 
 // What a directory search would say of `path`, without following a name

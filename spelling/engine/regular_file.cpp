@@ -17,7 +17,8 @@ std::string SystemError(const std::string& what, const std::string& path, int er
 }
 
 [[noreturn]] void ThrowOpenError(const std::string& path, int error) {
-  if (error == ENOENT || error == ENOTDIR) throw TEFOpenError(SystemError("Cannot open", path, error));
+  if (error == ENOENT || error == ENOTDIR)
+    throw TEFOpenError(SystemError("Cannot open", path, error));
   throw TEInOutError(SystemError("Cannot open", path, error));
 }
 
@@ -44,7 +45,8 @@ std::string ReadRegularFile(const std::string& FileName, std::size_t MaxBytes) {
   const int handle = ::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (handle < 0) ThrowOpenError(FileName, errno);
   const TFileHandle file(handle);
-  if (::fstat(file.Get(), &info) != 0) throw TEInOutError(SystemError("Cannot read", FileName, errno));
+  if (::fstat(file.Get(), &info) != 0)
+    throw TEInOutError(SystemError("Cannot read", FileName, errno));
   if (!S_ISREG(info.st_mode)) throw TEInOutError("Not a file: " + FileName);
 
   std::string bytes;

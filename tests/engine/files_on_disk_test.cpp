@@ -6,11 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,17 +17,17 @@
 #include "dictionary.h"
 #include "engine_errors.h"
 #include "engine_fixture.h"
+#include "without_waiting.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs `open`, which should fail at once. Should it wait on the FIFO at
-// `fifo` instead, the FIFO is given a writer so that the wait ends, and the
-// case fails.
+// Runs `open`, which is to fail at once with TEInOutError `message`, never
+// waiting on the FIFO `fifo`.
 void ExpectRefusedAtOnce(const std::function<void()>& open, const std::string& fifo,
                          const std::string& message) {
-  auto done = std::async(std::launch::async, [&] {
+  const std::optional<std::string> refused = WithoutWaitingOn(fifo, [&] {
     try {
       open();
     } catch (const TEInOutError& e) {
@@ -38,14 +37,7 @@ void ExpectRefusedAtOnce(const std::function<void()>& open, const std::string& f
     }
     return std::string("opened");
   });
-  if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    ADD_FAILURE() << "waited on " << fifo;
-    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    done.wait();
-    if (writer >= 0) ::close(writer);
-    return;
-  }
-  EXPECT_EQ(done.get(), message);
+  EXPECT_EQ(refused, message);
 }
 
 class TFilesOnDiskTest : public TEngineTest {
