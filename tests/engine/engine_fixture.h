@@ -10,6 +10,7 @@
 
 #include "dct_builder.h"
 #include "dictionary.h"
+#include "random_words.h"
 
 // A private temporary folder with dictionaries made by our own builder.
 class TEngineTest : public ::testing::Test {
@@ -33,16 +34,6 @@ class TEngineTest : public ::testing::Test {
                              TBuildOptions options = {}) {
     WriteFileBytes(PathOf(name), BuildDictionary(words, options));
     return PathOf(name);
-  }
-
-  // Count words of 5 to 9 letters that share little: a dictionary of many blocks.
-  static std::vector<std::string> RandomWords(std::size_t count) {
-    std::mt19937 random(20);
-    std::uniform_int_distribution<int> letter('a', 'z'), length(5, 9);
-    std::vector<std::string> words(count);
-    for (std::string& word : words)
-      for (int i = length(random); i > 0; --i) word.push_back(static_cast<char>(letter(random)));
-    return words;
   }
 
   std::string WriteFile(const std::string& name, const std::string& bytes) {

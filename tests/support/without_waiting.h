@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 // Runs `run`, which is to return at once, and gives back what it returned.
 // Should it wait on the FIFO `fifo` instead, the FIFO gets a writer so that the
@@ -21,3 +25,47 @@ inline std::optional<std::string> WithoutWaitingOn(const std::string& fifo,
   if (writer >= 0) ::close(writer);
   return std::nullopt;
 }
+
+// For what must run on the calling thread (a window's command): while this
+// lives, a wait on the FIFO `fifo` is ended after the bound by a writer that
+// the FIFO is given, and Waited() then says so.
+class TFifoWatch {
+ public:
+  explicit TFifoWatch(std::string fifo)
+      : FFifo(std::move(fifo)), FWatch([this] {
+          std::unique_lock<std::mutex> lock(FMutex);
+          if (FDone.wait_for(lock, std::chrono::seconds(10), [this] { return FEnded; })) return;
+          FWaited = true;
+          FWriter = ::open(FFifo.c_str(), O_WRONLY | O_NONBLOCK);
+        }) {}
+  ~TFifoWatch() {
+    End();
+    if (FWriter >= 0) ::close(FWriter);
+  }
+  TFifoWatch(const TFifoWatch&) = delete;
+  TFifoWatch& operator=(const TFifoWatch&) = delete;
+
+  // Whether the run waited on the FIFO; ends the watch.
+  bool Waited() {
+    End();
+    return FWaited;
+  }
+
+ private:
+  void End() {
+    {
+      const std::lock_guard<std::mutex> lock(FMutex);
+      FEnded = true;
+    }
+    FDone.notify_all();
+    if (FWatch.joinable()) FWatch.join();
+  }
+
+  std::string FFifo;
+  std::mutex FMutex;
+  std::condition_variable FDone;
+  bool FEnded = false;
+  bool FWaited = false;
+  int FWriter = -1;
+  std::thread FWatch;
+};
