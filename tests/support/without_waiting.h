@@ -14,21 +14,22 @@
 #include <utility>
 
 // Runs `run`, which is to return at once, and gives back what it returned.
-// Should it wait on the FIFO `fifo` instead, the FIFO gets a writer so that the
-// wait ends, and the result is empty. Standard library and POSIX only.
+// Should it wait on the FIFO `fifo` instead, a writer comes and goes, so that
+// the open ends and the reads find the end, and the result is empty. Standard
+// library and POSIX only.
 inline std::optional<std::string> WithoutWaitingOn(const std::string& fifo,
                                                    const std::function<std::string()>& run) {
   auto done = std::async(std::launch::async, run);
   if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return done.get();
   const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  done.wait();
   if (writer >= 0) ::close(writer);
+  done.wait();
   return std::nullopt;
 }
 
 // For what must run on the calling thread (a window's command): while this
 // lives, a wait on the FIFO `fifo` is ended after the bound by a writer that
-// the FIFO is given, and Waited() then says so.
+// comes and goes, and Waited() then says so.
 class TFifoWatch {
  public:
   explicit TFifoWatch(std::string fifo)
@@ -36,12 +37,10 @@ class TFifoWatch {
           std::unique_lock<std::mutex> lock(FMutex);
           if (FDone.wait_for(lock, std::chrono::seconds(10), [this] { return FEnded; })) return;
           FWaited = true;
-          FWriter = ::open(FFifo.c_str(), O_WRONLY | O_NONBLOCK);
+          const int writer = ::open(FFifo.c_str(), O_WRONLY | O_NONBLOCK);
+          if (writer >= 0) ::close(writer);
         }) {}
-  ~TFifoWatch() {
-    End();
-    if (FWriter >= 0) ::close(FWriter);
-  }
+  ~TFifoWatch() { End(); }
   TFifoWatch(const TFifoWatch&) = delete;
   TFifoWatch& operator=(const TFifoWatch&) = delete;
 
@@ -66,6 +65,5 @@ class TFifoWatch {
   std::condition_variable FDone;
   bool FEnded = false;
   bool FWaited = false;
-  int FWriter = -1;
   std::thread FWatch;
 };
