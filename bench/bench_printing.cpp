@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -63,6 +64,8 @@ void BM_FormattedPrintToPdf(benchmark::State& state) {
   for (auto _ : state) {
     if (TFormattedPrint(services, abortWindow).Print(text, false) != prPrinted)
       state.SkipWithError("the print failed");
+    // Each print takes a free name; the bare loop writes over one file.
+    QFile::remove(printer.OutputFileName());
   }
 }
 

@@ -1,8 +1,10 @@
 #include "print_dialogs.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -50,12 +52,24 @@ class TPrintDialogTailor : public QObject {
   QString FPdfFile;
 };
 
+// With no printer the dialog's list holds the PDF file alone: a line above it says why.
+void SayNoPrinter(QPrintDialog& dialog) {
+  auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+  if (!layout) return;
+  auto* label = new QLabel(QStringLiteral("No printer is installed: the text can only be printed "
+                                          "to a PDF file."),
+                           &dialog);
+  label->setObjectName(QStringLiteral("noPrinterLabel"));
+  label->setWordWrap(true);
+  layout->insertWidget(0, label);
+}
+
 }  // namespace
 
 bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
   QPrinter& device = FPrinter.Device();
-  // Propose the file a print without the dialog would write.
-  if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
+  // Propose the file a print without the dialog would write, unless one was chosen.
+  if (device.outputFormat() == QPrinter::PdfFormat && !FPrinter.Chosen())
     device.setOutputFileName(FPrinter.DefaultPdfFileName());
   device.setCopyCount(dialog.Copies);
   // Qt's dialog moves the device onto the printer it opens on as it is made,
@@ -66,6 +80,7 @@ bool TQtPrintDialogs::Execute(TPrintDialog& dialog) {
   // PrintToFile is what lists the PDF file among the printers.
   qt.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   new TPrintDialogTailor(qt, printsToFile, FPrinter.DefaultPdfFileName());
+  if (FPrinter.NoPrinterInstalled()) SayNoPrinter(qt);
   const bool accepted = qt.exec() == QDialog::Accepted;
   if (accepted) {
     dialog.Copies = device.copyCount();

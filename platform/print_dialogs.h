@@ -5,7 +5,8 @@ class TQtPrinter;
 // The print dialog, with the property the editor sets and reads: the number
 // of copies. It offers no page range, page set, reverse order or selection; a
 // PDF file is offered as one of the printers, and the dialog opens on the
-// printer or file the printer object prints to.
+// printer or file the printer object prints to. With no printer installed it
+// says so above the list, which then holds the PDF file alone.
 struct TPrintDialog {
   int Copies = 1;
 };

@@ -1,5 +1,9 @@
 #include "printer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,8 +13,12 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "cups_queue.h"
 
@@ -64,6 +72,49 @@ QString DocumentsFolder() {
   return QDir::homePath();
 }
 
+QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Anything at all at `path`, a dangling link included: no free name for a new file.
+bool Occupied(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// A new empty file beside `target`, with the mode a new file gets; empty, with
+// `reason`, when the folder takes none. The name ends in ".part", so the device
+// stays on its PDF output.
+QString MakeFileBeside(const QString& target, QString& reason) {
+  const QFileInfo info(target);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QString name = info.dir().filePath(
+        QStringLiteral(".%1.%2.part")
+            .arg(info.fileName(), QString::number(QRandomGenerator::global()->generate(), 36)));
+    const int fd =
+        ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return name;
+    }
+    if (errno != EEXIST) break;
+  }
+  reason = SystemReason();
+  return {};
+}
+
+// Renames `from` to `to` unless something is at `to` already (EEXIST then).
+// A file system that cannot tell (EINVAL) is asked by a look first.
+int RenameNoReplace(const QByteArray& from, const QByteArray& to) {
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    return 0;
+  if (errno != EINVAL) return -1;
+  struct stat info {};
+  if (::lstat(to.constData(), &info) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from.constData(), to.constData());
+}
+
 // Where Qt's CUPS print engine keeps the options the print dialog set for the
 // queue, as name, value, name, value... (its private PPK_CupsOptions).
 constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
@@ -109,7 +160,8 @@ TQtPrinter::TQtPrinter(TDestination destination)
     if (printer.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
       printer = QPrinterInfo::availablePrinters().constFirst();
   }
-  if (printer.isNull()) {
+  FNoPrinter = printer.isNull();
+  if (FNoPrinter) {
     FPrinter->setOutputFormat(QPrinter::PdfFormat);
   } else {
     FPrinter->setPrinterName(printer.printerName());
@@ -152,9 +204,7 @@ int TQtPrinter::TextWidth(const QString& text) const { return Metrics().horizont
 
 int TQtPrinter::TextHeight(const QString&) const { return Metrics().height(); }
 
-QString TQtPrinter::OutputFileName() const {
-  return FPrinter->outputFormat() == QPrinter::PdfFormat ? FPrinter->outputFileName() : QString();
-}
+QString TQtPrinter::OutputFileName() const { return PrintsToFile() ? FPdfFile : QString(); }
 
 bool TQtPrinter::PrintsToFile() const { return FPrinter->outputFormat() == QPrinter::PdfFormat; }
 
@@ -167,7 +217,11 @@ void TQtPrinter::MarkChosen() {
 
 QString TQtPrinter::DefaultPdfFileName() const {
   const QString name = DocumentName().isEmpty() ? QStringLiteral("Untitled") : DocumentName();
-  return QDir(DocumentsFolder()).filePath(name + QStringLiteral(".pdf"));
+  const QDir folder(DocumentsFolder());
+  QString file = folder.filePath(name + QStringLiteral(".pdf"));
+  for (int n = 2; Occupied(file); ++n)
+    file = folder.filePath(QStringLiteral("%1 (%2).pdf").arg(name).arg(n));
+  return file;
 }
 
 void TQtPrinter::ApplyCanvas() {
@@ -175,19 +229,54 @@ void TQtPrinter::ApplyCanvas() {
   FPainter->setPen(FColor);
 }
 
-void TQtPrinter::NarrowOutputFile() const {
+void TQtPrinter::NarrowOutputFile(const QString& file) const {
   if (DocumentFile().isEmpty() || !QFileInfo::exists(DocumentFile())) return;
   // Owner, group and other bits: the user bits only repeat one of them for whoever runs this.
   const QFileDevice::Permissions modeBits = QFileDevice::Permissions::fromInt(0x7077);
-  // Made afresh, with the mode a new file gets, and narrowed while still empty;
-  // a file that cannot be made fails the job's start.
-  QFile pdf(OutputFileName());
-  pdf.remove();
-  if (!pdf.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
   // The owner keeps read and write, or the next print of the document could not replace it.
   const QFileDevice::Permissions allowed = (QFile::permissions(DocumentFile()) & modeBits) |
                                            QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-  pdf.setPermissions(pdf.permissions() & modeBits & allowed);
+  // Narrowed while still empty.
+  QFile::setPermissions(file, QFile::permissions(file) & modeBits & allowed);
+}
+
+void TQtPrinter::BeginPdf() {
+  FPdfReplaces = FChosen && !FPrinter->outputFileName().isEmpty();
+  FPdfFile = FPdfReplaces ? FPrinter->outputFileName() : DefaultPdfFileName();
+  QString reason;
+  FPdfTemporary = MakeFileBeside(FPdfFile, reason);
+  if (FPdfTemporary.isEmpty())
+    throw TEPrinter(QStringLiteral("Cannot write the file %1: %2").arg(FPdfFile, reason));
+  NarrowOutputFile(FPdfTemporary);
+  FPrinter->setOutputFileName(FPdfTemporary);
+}
+
+void TQtPrinter::CommitPdf() {
+  const QByteArray from = QFile::encodeName(FPdfTemporary);
+  // A file that took the free name since the job began is not replaced: the
+  // next free name is taken.
+  for (int attempt = 0;; ++attempt) {
+    const QByteArray to = QFile::encodeName(FPdfFile);
+    const int renamed =
+        FPdfReplaces ? ::rename(from.constData(), to.constData()) : RenameNoReplace(from, to);
+    if (renamed == 0) break;
+    if (!FPdfReplaces && errno == EEXIST && attempt < 100) {
+      FPdfFile = DefaultPdfFileName();
+      continue;
+    }
+    const QString reason = SystemReason();
+    DropPdf();
+    throw TEPrinter(QStringLiteral("Cannot write the file %1: %2").arg(FPdfFile, reason));
+  }
+  FPdfTemporary.clear();
+  FPrinter->setOutputFileName(FPdfFile);
+}
+
+void TQtPrinter::DropPdf() {
+  if (FPdfTemporary.isEmpty()) return;
+  QFile::remove(FPdfTemporary);
+  FPdfTemporary.clear();
+  FPrinter->setOutputFileName(FPdfFile);
 }
 
 void TQtPrinter::BeginSpool() {
@@ -208,16 +297,16 @@ std::unique_ptr<QTemporaryDir> TQtPrinter::TakeSpool() {
 
 void TQtPrinter::DoBeginDoc() {
   if (PrintsToFile()) {
-    if (!FChosen || FPrinter->outputFileName().isEmpty())
-      FPrinter->setOutputFileName(DefaultPdfFileName());
-    NarrowOutputFile();
+    BeginPdf();
   } else {
+    FPdfFile.clear();
     BeginSpool();
   }
   FPrinter->setDocName(Title());
   if (!FPainter->begin(FPrinter.get())) {
-    const QString where = OutputFileName();
+    const QString where = FPdfFile;
     TakeSpool();
+    DropPdf();
     throw TEPrinter(
         where.isEmpty()
             ? QStringLiteral("The printer %1 cannot start a job.").arg(FPrinter->printerName())
@@ -235,8 +324,11 @@ void TQtPrinter::DoNewPage() {
 void TQtPrinter::DoEndDoc() {
   const bool ended = FPainter->end();
   const std::unique_ptr<QTemporaryDir> spool = TakeSpool();
-  if (!ended || FPrinter->printerState() == QPrinter::Error)
+  if (!ended || FPrinter->printerState() == QPrinter::Error) {
+    DropPdf();
     throw TEPrinter(QStringLiteral("The print job could not be finished."));
+  }
+  if (!FPdfTemporary.isEmpty()) CommitPdf();
   if (spool)
     SubmitCupsJob(FPrinter->printerName(), spool->filePath(QStringLiteral("job")), Title(),
                   DocumentName().isEmpty() ? QStringLiteral("Untitled") : DocumentName(),
@@ -244,12 +336,12 @@ void TQtPrinter::DoEndDoc() {
 }
 
 void TQtPrinter::DoAbort() {
-  const bool aborted = FPrinter->abort();
+  FPrinter->abort();
   if (FPainter->isActive()) FPainter->end();
-  // A spooled job is dropped whole: nothing of it has reached the queue.
-  if (const std::unique_ptr<QTemporaryDir> spool = TakeSpool()) return;
-  // A PDF writer cannot take back what it wrote: remove the partial file.
-  if (!aborted && !OutputFileName().isEmpty()) QFile::remove(OutputFileName());
+  // A spooled job is dropped whole: nothing of it has reached the queue; a PDF
+  // job leaves its temporary file only, and an earlier PDF stays as it was.
+  TakeSpool();
+  DropPdf();
 }
 
 void TQtPrinter::DoTextOut(int x, int y, const QString& text) {

@@ -69,6 +69,8 @@ class TPrinter {
   virtual QString OutputFileName() const = 0;
   // Whether the next job goes to a file (a PDF) rather than to a printer.
   virtual bool PrintsToFile() const { return false; }
+  // Whether no printer was there at start-up: every job goes to a PDF file then.
+  virtual bool NoPrinterInstalled() const { return false; }
 
  protected:
   virtual void DoBeginDoc() = 0;
@@ -96,9 +98,15 @@ class QTemporaryDir;
 // default CUPS printer, or the first one installed; where there is none (or
 // when made with pdPdfFile) it writes each job to a PDF file in the user's
 // documents folder, named after the document's display name + ".pdf"
-// ("Untitled.pdf" when untitled), replacing the file an earlier job wrote
-// there. A printer or file the user chooses in a dialog (MarkChosen) stays the
-// destination for the rest of the run.
+// ("Untitled.pdf" when untitled), or, where a file of that name is already
+// there, to the first free "NAME (2).pdf", "NAME (3).pdf"...: such a job never
+// replaces a file. A printer or file the user chooses in a dialog
+// (MarkChosen) stays the destination for the rest of the run; a chosen file
+// is replaced by each job.
+//
+// A PDF job is written to a temporary file in the folder of its PDF, which
+// takes the PDF's name only when the job has ended well: an aborted or failed
+// job leaves an earlier file of that name as it was.
 //
 // A job for a CUPS printer is written to a private spool file and handed to
 // the queue only by EndDoc, so an aborted job never reaches the printer, and
@@ -121,6 +129,7 @@ class TQtPrinter : public TPrinter {
   int TextHeight(const QString& text) const override;
   QString OutputFileName() const override;
   bool PrintsToFile() const override;
+  bool NoPrinterInstalled() const override { return FNoPrinter; }
 
   // The device, for the print and printer setup dialogs.
   QPrinter& Device() { return *FPrinter; }
@@ -128,9 +137,11 @@ class TQtPrinter : public TPrinter {
   void DeviceChanged();
   // The print dialog's choice of printer or file is kept from now on.
   void MarkChosen();
+  bool Chosen() const { return FChosen; }
   // The file a job goes to when no dialog chose one: the documents folder
   // ($XDG_DOCUMENTS_DIR, else the desktop's documents folder where it exists,
-  // else the home folder) + the document name + ".pdf".
+  // else the home folder) + the document name + ".pdf", or the first of
+  // "NAME (2).pdf", "NAME (3).pdf"... that is free.
   QString DefaultPdfFileName() const;
 
  protected:
@@ -147,7 +158,14 @@ class TQtPrinter : public TPrinter {
   // Ends spooling: the device writes to the printer again; the spool goes when
   // the returned folder does.
   std::unique_ptr<QTemporaryDir> TakeSpool();
-  void NarrowOutputFile() const;
+  // A PDF job: its temporary file made beside its PDF, the device pointed at
+  // it. Throws TEPrinter.
+  void BeginPdf();
+  // The finished job takes its PDF's name. Throws TEPrinter, the temporary removed.
+  void CommitPdf();
+  // The job's temporary file removed; the device points at the PDF again.
+  void DropPdf();
+  void NarrowOutputFile(const QString& file) const;
 
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<QPainter> FPainter;
@@ -156,5 +174,9 @@ class TQtPrinter : public TPrinter {
   // Measuring is the hot path of the long-line check: one metrics object per font.
   mutable std::unique_ptr<QFontMetrics> FMetrics;
   bool FChosen = false;
+  bool FNoPrinter = false;
   std::unique_ptr<QTemporaryDir> FSpool;  // the open job of a CUPS printer
+  QString FPdfFile;                       // the PDF of the running or last job (empty: a printer's)
+  QString FPdfTemporary;                  // where the running PDF job writes
+  bool FPdfReplaces = false;              // the running job's PDF may replace a file: a chosen one
 };

@@ -2,6 +2,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -58,10 +60,20 @@ QStringList MemoLines(TRichEdit& memo) {
   return lines;
 }
 
-// Where a print went to a PDF file, the status bar's hint panel says so.
+// Where a print went to a PDF file, the status bar's hint panel says so; where
+// it did because there is no printer, a box says so too: the user who pressed
+// Print expected paper.
 void ReportOutputFile(const TServices& services) {
   const QString file = services.Printer->OutputFileName();
-  if (!file.isEmpty()) services.Application->SetHint(QStringLiteral("Printed to ") + file);
+  if (file.isEmpty()) return;
+  services.Application->SetHint(QStringLiteral("Printed to ") + file);
+  if (!services.Printer->NoPrinterInstalled()) return;
+  const QFileInfo info(file);
+  services.Boxes->MessageDlg(
+      QStringLiteral("No printer is installed. The text was printed to the PDF file \"%1\" in "
+                     "the folder %2.")
+          .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
+      mtInformation, mbOK);
 }
 
 // Runs a plain print; a failure of the print service is reported with its own text,
@@ -173,8 +185,17 @@ void TPrintCommands::mnuPrintSelectedClick() {
 }
 
 void TPrintCommands::EjectPrinterPage1Click() {
-  // A file has no sheet to feed: EjectPage writes nothing, so nothing is reported.
-  if (FServices.Printer->PrintsToFile()) return;
+  // A file has no sheet to feed: EjectPage writes nothing, and says why.
+  if (FServices.Printer->NoPrinterInstalled()) {
+    FServices.Boxes->MessageDlg(QStringLiteral("No printer is installed."), mtWarning, mbOK);
+    return;
+  }
+  if (FServices.Printer->PrintsToFile()) {
+    FServices.Boxes->MessageDlg(
+        QStringLiteral("The printer chosen is a PDF file: there is no page to eject."),
+        mtInformation, mbOK);
+    return;
+  }
   NameTheJob();
   RunReported(FServices, [this] { EjectPage(*FServices.Printer); });
 }

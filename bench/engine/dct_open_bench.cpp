@@ -1,5 +1,5 @@
 // What opening a dictionary costs now that it checks the letter graph, for the
-// nine dictionaries of the build: TDCTFile's open (header, map, the check of
+// nine dictionaries of the build: TDCTFile's open (header, the file read whole, the check of
 // every reachable node, the first block) against a floor that maps the same
 // file and reads every node once in file order.
 //

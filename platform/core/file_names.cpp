@@ -1,8 +1,13 @@
 #include "file_names.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +39,8 @@ int Utf8Sequence(const unsigned char* p, qsizetype left, char32_t& code) {
   if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
   return length;
 }
+
+QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 }  // namespace
 
@@ -98,6 +105,32 @@ QString LocalFileOfUrl(const QUrl& url) {
   const QString path =
       DecodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
   return url.host().isEmpty() ? path : QStringLiteral("//") + url.host() + path;
+}
+
+QString OpenForReading(QFile& file, const QString& path) {
+  const QByteArray name = EncodeFileName(path);
+  const auto refused = [](const struct stat& info) {
+    return S_ISDIR(info.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                 : QStringLiteral("Not a regular file");
+  };
+  // A FIFO or a device is never opened for reading: the open could wait for
+  // ever. The open file is checked again, as the name may have changed since,
+  // and O_NONBLOCK keeps even that open from waiting.
+  struct stat info {};
+  if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) return refused(info);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return SystemReason();
+  QString reason;
+  if (::fstat(fd, &info) != 0)
+    reason = SystemReason();
+  else if (!S_ISREG(info.st_mode))
+    reason = refused(info);
+  else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    return {};
+  else
+    reason = file.errorString();
+  ::close(fd);
+  return reason;
 }
 
 TFileStatus FileStatus(const QString& path) {

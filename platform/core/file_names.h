@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
 class QUrl;
 
 // File names in the file system's own encoding, both ways. Linux names are
@@ -19,6 +20,12 @@ QString DisplayFileName(const QString& name);
 // The local file a file: URL names (as a dropped file comes), its
 // percent-encoded bytes taken as a file name; empty for another URL.
 QString LocalFileOfUrl(const QUrl& url);
+
+// Opens `file` on `path` for reading, when it is a regular file (links
+// followed). Empty on success, else the system's reason; a folder is "Is a
+// directory", a FIFO, device or socket "Not a regular file", refused without
+// waiting on it.
+QString OpenForReading(QFile& file, const QString& path);
 
 // What a directory search would say of `path`, without following a name
 // through Qt.

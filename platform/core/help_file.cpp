@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <set>
 
+#include "file_names.h"
+
 namespace {
 
 const QRegularExpression& LinkPattern() {
@@ -30,8 +32,9 @@ struct TLink {
 }  // namespace
 
 THelpFile THelpFile::Load(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw THelpFileError(file.errorString());
+  QFile file;
+  if (const QString reason = OpenForReading(file, path); !reason.isEmpty())
+    throw THelpFileError(reason);
   return Parse(file.readAll());
 }
 

@@ -23,9 +23,9 @@ constexpr int kLockWaitMs = 5000;
 // Reads the whole store file; a missing file reads as empty. Returns the
 // system's text when the file exists but cannot be read.
 QString ReadStore(const QString& path, QByteArray& bytes) {
-  QFile file(path);
-  if (!file.exists()) return {};
-  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+  if (!FileStatus(path).Exists) return {};
+  QFile file;
+  if (const QString reason = OpenForReading(file, path); !reason.isEmpty()) return reason;
   bytes = file.readAll();
   return file.error() == QFileDevice::NoError ? QString() : file.errorString();
 }
@@ -121,6 +121,9 @@ void TRegIniFile::Update(const std::function<void()>& writes) {
     throw TERegistryError(folder + QStringLiteral(": ") + QString::fromStdString(ec.message()));
 
   const QString lockPath = impl.Path + QStringLiteral(".lock");
+  // QLockFile reads a lock file it finds in its way, and would wait for ever on a FIFO.
+  if (const TFileStatus status = FileStatus(lockPath); status.Exists && !status.IsFile)
+    throw TERegistryError(lockPath + QStringLiteral(": Not a regular file"));
   QLockFile lock(lockPath);
   if (!lock.tryLock(kLockWaitMs)) throw TERegistryError(LockFailure(lock, lockPath));
 

@@ -1,17 +1,11 @@
 #include "text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
-#include <QScopeGuard>
+#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 
 #include "code_pages.h"
 #include "file_names.h"
@@ -192,33 +186,16 @@ QByteArray EncodeUtf16(const QString& text, TTextFormat::TEncoding encoding) {
   return bom + QByteArray(encoder.encode(text));
 }
 
-[[noreturn]] void ReadRefused(const QString& path, const struct stat& info) {
-  ReadFailed(path, S_ISDIR(info.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                         : QStringLiteral("Not a regular file"));
-}
-
 // The whole of a regular file. Anything else is refused before it is opened,
 // and the opening never waits: a pipe or a device could block the editor or
 // never end.
 QByteArray ReadRegularFile(const QString& path) {
-  const QByteArray name = EncodeFileName(path);
-  struct stat info {};
-  if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) ReadRefused(path, info);
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) ReadFailed(path, QString::fromLocal8Bit(std::strerror(errno)));
-  const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-  if (::fstat(fd, &info) != 0) ReadFailed(path, QString::fromLocal8Bit(std::strerror(errno)));
-  if (!S_ISREG(info.st_mode)) ReadRefused(path, info);  // it changed meanwhile
-  QByteArray bytes;
-  bytes.reserve(info.st_size);
-  char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ReadFailed(path, QString::fromLocal8Bit(std::strerror(errno)));
-    if (got == 0) return bytes;
-    bytes.append(buffer, got);
-  }
+  QFile file;
+  if (const QString reason = OpenForReading(file, path); !reason.isEmpty())
+    ReadFailed(path, reason);
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) ReadFailed(path, file.errorString());
+  return bytes;
 }
 
 // The Windows-1252 byte of `ch`, or -1; ASCII without the table look-up.

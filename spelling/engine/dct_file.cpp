@@ -1,17 +1,12 @@
 #include "dct_file.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "engine_errors.h"
+#include "regular_file.h"
 #include "words.h"
 
 const std::array<char, DCTSignatureSize> DCTSignature = {
@@ -21,9 +16,8 @@ const std::array<char, DCTSignatureSize> DCTSignature = {
 
 namespace {
 
-std::string SystemError(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
-}
+// The largest file a dictionary can be: the header and every addressable node.
+constexpr std::size_t kLargestFile = DCTHeaderSize + 4 * std::size_t{MaxNodeCount};
 
 }  // namespace
 
@@ -32,44 +26,19 @@ TDCTFile::TDCTFile(const std::string& FileName) : FileName(FileName) {
   if (!std::filesystem::exists(FileName, ec))
     throw TEFOpenError("Dictionary not found : " + FileName);
 
-  FHandle = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (FHandle < 0) throw TEInOutError(SystemError("Cannot open", FileName));
-  try {
-    struct stat info {};
-    if (::fstat(FHandle, &info) != 0) throw TEInOutError(SystemError("Cannot read", FileName));
-    if (!S_ISREG(info.st_mode)) throw TEInOutError("Not a file: " + FileName);
-    const ssize_t got = ::pread(FHandle, Header.data(), Header.size(), 0);
-    if (got < 0) throw TEInOutError(SystemError("Cannot read", FileName));
-    if (static_cast<std::size_t>(got) < Header.size())
-      throw TEInOutError("Read beyond end of file: " + FileName);
-    if (!CheckHeader()) throw TEDictionaryCorrupt();
-
-    FNodeBytes = static_cast<std::uint64_t>(info.st_size) - DCTHeaderSize;
-    FNodeCount = static_cast<std::uint32_t>(std::min<std::uint64_t>(FNodeBytes / 4, MaxNodeCount));
-    if (FNodeBytes > 0) {
-      // The map covers whole pages from 0; the node area starts at offset 83 inside it.
-      FMapSize = static_cast<std::size_t>(info.st_size);
-      void* map = ::mmap(nullptr, FMapSize, PROT_READ, MAP_PRIVATE, FHandle, 0);
-      if (map == MAP_FAILED) throw TEInOutError(SystemError("Cannot read", FileName));
-      FMap = static_cast<const std::uint8_t*>(map);
-    }
-    if (!CheckNodes()) throw TEDictionaryCorrupt();
-    ReadBlock(0);
-  } catch (...) {
-    CloseFile();
-    throw;
-  }
+  // Read whole: the file may be rewritten or cut while the dictionary is in use.
+  FBytes = ReadRegularFile(FileName, kLargestFile);
+  if (FBytes.size() < Header.size()) throw TEInOutError("Read beyond end of file: " + FileName);
+  std::memcpy(Header.data(), FBytes.data(), Header.size());
+  if (!CheckHeader()) throw TEDictionaryCorrupt();
+  FNodes = reinterpret_cast<const std::uint8_t*>(FBytes.data()) + DCTHeaderSize;
+  FNodeBytes = FBytes.size() - DCTHeaderSize;
+  FNodeCount = static_cast<std::uint32_t>(FNodeBytes / 4);
+  if (!CheckNodes()) throw TEDictionaryCorrupt();
+  ReadBlock(0);
 }
 
-TDCTFile::~TDCTFile() { CloseFile(); }
-
-void TDCTFile::CloseFile() {
-  if (FMap) ::munmap(const_cast<std::uint8_t*>(FMap), FMapSize);
-  FMap = nullptr;
-  FMapSize = 0;
-  if (FHandle >= 0) ::close(FHandle);
-  FHandle = -1;
-}
+TDCTFile::~TDCTFile() = default;
 
 bool TDCTFile::CheckHeader() const {
   return std::equal(DCTSignature.begin(), DCTSignature.end(),
@@ -84,7 +53,7 @@ bool TDCTFile::CheckHeader() const {
 bool TDCTFile::CheckNodes() const {
   if (FNodeBytes % 4 != 0 || FNodeCount == 0) return false;
   const auto nodeAt = [this](std::uint32_t index) {
-    const std::uint8_t* p = FMap + DCTHeaderSize + 4 * static_cast<std::size_t>(index - 1);
+    const std::uint8_t* p = FNodes + 4 * static_cast<std::size_t>(index - 1);
     return static_cast<TDCTNode>(p[0]) | static_cast<TDCTNode>(p[1]) << 8 |
            static_cast<TDCTNode>(p[2]) << 16 | static_cast<TDCTNode>(p[3]) << 24;
   };
@@ -128,12 +97,12 @@ void TDCTFile::ReadBlock(std::int32_t Block) {
   const std::uint64_t start = static_cast<std::uint64_t>(Block) * DCTBlockSize;
   if (start >= FNodeBytes) return;
   if (FNodeBytes - start >= DCTBlockSize) {
-    BlockBuffer = FMap + DCTHeaderSize + start;
+    BlockBuffer = FNodes + start;
     return;
   }
   // The last block is short: its bytes are copied, the rest keeps older bytes
   // that no node number inside the file refers to.
-  std::memcpy(ShortBlock.data(), FMap + DCTHeaderSize + start, FNodeBytes - start);
+  std::memcpy(ShortBlock.data(), FNodes + start, FNodeBytes - start);
 }
 
 TDCTNode TDCTFile::ReadNode(std::uint32_t Index) {

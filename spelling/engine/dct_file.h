@@ -45,19 +45,21 @@ constexpr bool IsEndOfWord(TDCTNode Node) { return (Node & EndOfWordBit) != 0; }
 constexpr std::uint32_t ChildIndex(TDCTNode Node) { return Node & ChildIndexMask; }
 
 // One open .DCT file, read through a cache of one 512-byte block (a window of
-// the file mapped read-only into memory).
+// the file's bytes, which Create reads whole: once created, the dictionary no
+// longer depends on the file, which may be rewritten, cut or removed).
 //
 // Create fails with TEFOpenError ("Dictionary not found : " + path) when the file
-// does not exist, TEInOutError when it cannot be opened or read or is shorter than
-// the header, and TEDictionaryCorrupt when the signature differs; a failed Create
-// leaves no file open.
+// does not exist; TEInOutError when it is not a regular file ("Not a file: " +
+// path: a folder, FIFO or device is refused without waiting on it), cannot be
+// opened or read, or is shorter than the header; and TEDictionaryCorrupt when
+// the signature differs. Bytes beyond the last addressable node are not read.
 //
 // Damaged files: Create also checks the nodes in one pass over the letter graph
 // (CheckNodes) and raises TEDictionaryCorrupt for a file that ends inside a
 // node, a child index or a sibling list reaching past the end, or a path that
 // comes back to a node on it. ReadNode of node 0 or of a node beyond the end
-// raises TEDictionaryCorrupt too. Nothing outside the file or the block buffer
-// is ever read.
+// raises TEDictionaryCorrupt too. Nothing outside the file's bytes or the block
+// buffer is ever read.
 //
 // Not safe for concurrent use: ReadNode changes the block cache.
 class TDCTFile : public TLinkedListNode {
@@ -89,14 +91,12 @@ class TDCTFile : public TLinkedListNode {
  private:
   bool CheckHeader() const;
   bool CheckNodes() const;
-  void CloseFile();
 
-  int FHandle = -1;
-  const std::uint8_t* FMap = nullptr;  // the node area, mapped read-only
-  std::size_t FMapSize = 0;
+  std::string FBytes;                    // the whole file as read at Create
+  const std::uint8_t* FNodes = nullptr;  // the node area, inside FBytes
   std::uint64_t FNodeBytes = 0;
   std::uint32_t FNodeCount = 0;
-  // The cached block: a window of the map, or ShortBlock for the file's last,
+  // The cached block: a window of FNodes, or ShortBlock for the file's last,
   // partial block.
   const std::uint8_t* BlockBuffer = nullptr;
   std::array<std::uint8_t, DCTBlockSize> ShortBlock{};

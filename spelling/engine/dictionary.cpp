@@ -24,9 +24,11 @@ std::uintmax_t FileSizeOrZero(const std::string& Path) {
   return ec ? 0 : size;
 }
 
+// Anything at all of that name: what is there but no regular file is refused
+// by the read, with a message, rather than taken for a missing list.
 bool FileExists(const std::string& Path) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(Path, ec);
+  return std::filesystem::exists(Path, ec);
 }
 
 }  // namespace
@@ -82,12 +84,17 @@ bool TDictionary::OpenUserDictionary(const std::string& FileName) {
     UserDictSize = 0;
     return false;
   }
-  UserDictSize = FileSizeOrZero(UserDictFileName);
   UserWords.Assign(ReadWordLines(UserDictFileName));
+  UserDictSize = FileSizeOrZero(UserDictFileName);
   return true;
 }
 
 void TDictionary::SaveUserDictionary() {
+  // A folder, FIFO or device put at the list's name is no list to replace.
+  std::error_code ec;
+  const auto status = std::filesystem::status(UserDictFileName, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw TEInOutError("Not a file: " + UserDictFileName);
   if (FileSizeOrZero(UserDictFileName) != UserDictSize)
     for (const std::string& line : ReadWordLines(UserDictFileName)) UserWords.Add(line);
   WriteWordLines(UserDictFileName, UserWords.Words());

@@ -45,14 +45,18 @@ class TDictionary {
 
   // Loads the user words from FileName (a bare name is taken from the folder of
   // the first open .DCT file). True when the file existed and was read; false
-  // leaves the words as they were. The file becomes the target of SaveUserDictionary.
+  // (no such file) leaves the words as they were. The file becomes the target of
+  // SaveUserDictionary. Throws TEInOutError for what is there but is no regular
+  // file ("Not a file: " + path) or cannot be read.
   bool OpenUserDictionary(const std::string& FileName);
   // Writes the user words (sorted, CR LF) to the user dictionary file, first
   // merging in the lines of that file when its size changed since it was opened.
-  // Throws TEFOpenError (file vanished), TEInOutError, TEFCreateError.
+  // Throws TEFOpenError (file vanished), TEInOutError (also "Not a file: " + path
+  // when a folder, FIFO or device stands at its name), TEFCreateError.
   void SaveUserDictionary();
   // Loads the exclusion list (words always reported) from FileName, else from the
-  // first dictionary's folder; replaces any earlier list. False when neither exists.
+  // first dictionary's folder; replaces any earlier list. False when neither exists;
+  // TEInOutError when it is no regular file or cannot be read.
   bool OpenExclusionList(const std::string& FileName);
 
   // Word (OEM): not excluded, and a user word or stored in a .DCT file. ASCII

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine_errors.h"
+#include "regular_file.h"
 #include "words.h"
 
 namespace {
@@ -30,10 +30,7 @@ int CompareText(const std::string& A, const std::string& B) {
 }
 
 std::vector<std::string> ReadWordLines(const std::string& FileName) {
-  std::ifstream in(FileName, std::ios::binary);
-  if (!in) throw TEFOpenError("Cannot open file " + FileName + ": " + std::strerror(errno));
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw TEInOutError("Cannot read file " + FileName);
+  std::string text = ReadRegularFile(FileName);
   const std::size_t nul = text.find('\0');
   if (nul != std::string::npos) text.resize(nul);
 

@@ -8,8 +8,9 @@
 
 // The lines of a file. A line ends at CR, LF or CR LF; a last line without an
 // ending counts; the text ends at the first NUL byte. Lines are kept as they
-// stand (any bytes, any length). Throws TEFOpenError when the file cannot be
-// opened and TEInOutError when reading fails.
+// stand (any bytes, any length). Throws TEFOpenError when there is no such file,
+// TEInOutError when it is no regular file ("Not a file: " + path, read without
+// waiting on a FIFO), cannot be opened or cannot be read.
 std::vector<std::string> ReadWordLines(const std::string& FileName);
 
 // Creates or replaces FileName with each word followed by CR LF. The new text

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -12,9 +14,11 @@
 #include "key_presses.h"
 #include "main_window_fixture.h"
 #include "msword_dialog.h"
+#include "random_words.h"
 #include "rich_edit.h"
 #include "spell_checker.h"
 #include "spelling_engine.h"
+#include "without_waiting.h"
 #include "wordperfect_dialog.h"
 
 namespace {
@@ -187,6 +191,44 @@ TEST_F(DictionaryMenu, ADictionaryWhoseNodesLoopIsCorruptToo) {
   w.SpellCommands().mnuSpellCheckClick();
   EXPECT_EQ(Boxes.Texts(), QStringList{"Dictionary Corrupt."});
   EXPECT_FALSE(w.SpellCommands().SpellDlg().Checking());
+}
+
+// The dictionary is read whole at the first check: cutting its file between
+// checks (a rebuild, a package upgrade) changes nothing for the running editor.
+TEST_F(DictionaryMenu, ADictionaryCutAfterTheFirstCheckServesTheNextOne) {
+  std::vector<std::string> words = RandomWords(5000);
+  words.insert(words.end(), {"the", "text", "is", "here"});
+  InstallDictionary("ENGLISH.DCT", words);
+  TMainKelvo98& w = Start();
+  w.SpellCommands().mnuSpellCheckClick();
+  ASSERT_EQ(Boxes.Texts(), QStringList{"No errors found. Spell checking complete..."});
+  ASSERT_TRUE(QFile::resize(ExeFolder + "ENGLISH.DCT", 0));
+  Boxes.Clear();
+  w.Memo().SetText(QString::fromStdString("the " + words[4321] + " is here"));
+  w.SpellCommands().mnuSpellCheckClick();
+  EXPECT_EQ(Boxes.Texts(), QStringList{"No errors found. Spell checking complete..."});
+}
+
+TEST_F(DictionaryMenu, AFifoForADictionaryOrAWordListIsRefusedWithoutWaiting) {
+  for (const QString& fifo : {ExeFolder + "ENGLISH.DCT", DataFolder + "USERDCTE.DCT"}) {
+    SCOPED_TRACE(fifo.toStdString());
+    if (fifo.startsWith(ExeFolder)) {
+      ASSERT_TRUE(QFile::remove(fifo));
+    } else {
+      InstallDictionary("ENGLISH.DCT", {"the", "text", "is", "here"});
+      ASSERT_TRUE(QDir().mkpath(DataFolder));
+    }
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    TMainKelvo98& w = Start();
+    Boxes.Clear();
+    TFifoWatch watch(fifo.toStdString());
+    w.SpellCommands().mnuSpellCheckClick();
+    EXPECT_FALSE(watch.Waited());
+    EXPECT_EQ(Boxes.Texts(), QStringList{"Not a file: " + fifo});
+    EXPECT_FALSE(w.SpellCommands().SpellDlg().Checking());
+    ASSERT_TRUE(QFile::remove(fifo));
+    Window.reset();
+  }
 }
 
 TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) {

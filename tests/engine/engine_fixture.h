@@ -10,6 +10,7 @@
 
 #include "dct_builder.h"
 #include "dictionary.h"
+#include "random_words.h"
 
 // A private temporary folder with dictionaries made by our own builder.
 class TEngineTest : public ::testing::Test {

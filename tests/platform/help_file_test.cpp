@@ -1,8 +1,12 @@
 #include "help_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QTemporaryDir>
+
+#include "without_waiting.h"
 
 namespace {
 
@@ -113,4 +117,27 @@ TEST(HelpFile, MissingFileIsReportedWithTheSystemsReason) {
         }
       },
       THelpFileError);
+}
+
+TEST(HelpFile, AFifoOrAFolderIsRefusedAtOnceWithItsReason) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("KELVO98.HLP");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("FOLDER.HLP"));
+  const struct {
+    QString Path;
+    const char* Reason;
+  } cases[] = {{fifo, "Not a regular file"}, {dir.filePath("FOLDER.HLP"), "Is a directory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path.toStdString());
+    const std::optional<std::string> refused = WithoutWaitingOn(fifo.toStdString(), [&] {
+      try {
+        THelpFile::Load(c.Path);
+      } catch (const THelpFileError& e) {
+        return std::string(e.what());
+      }
+      return std::string("read");
+    });
+    EXPECT_EQ(refused, c.Reason);
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -26,6 +27,7 @@ struct TOffered {
   bool Range = true;    // page range and page set
   bool Reverse = true;  // reverse order
   bool Copies = false;
+  QString NoPrinter;  // the line saying that no printer is installed, if shown
 };
 
 bool Shown(const QWidget& dialog, const char* name) {
@@ -48,6 +50,9 @@ void AnswerPrintDialog(bool accept, TOffered* offered,
     offered->Range = Shown(*dialog, "gbPrintRange") || Shown(*dialog, "pageSetCombo");
     offered->Reverse = Shown(*dialog, "reverse");
     offered->Copies = Shown(*dialog, "copies");
+    const auto* noPrinter = dialog->findChild<QLabel*>(QStringLiteral("noPrinterLabel"));
+    offered->NoPrinter =
+        noPrinter && noPrinter->isVisibleTo(dialog) ? noPrinter->text() : QString();
     accept ? dialog->accept() : dialog->reject();
   });
 }
@@ -86,6 +91,8 @@ TEST_F(QtPrintDialogs, WithoutAPrinterTheyOfferCopiesAndAPdfFileButNoRangeOrderO
   EXPECT_FALSE(Offered.Range);
   EXPECT_FALSE(Offered.Reverse);
   EXPECT_TRUE(Offered.Copies);
+  EXPECT_EQ(Offered.NoPrinter,
+            "No printer is installed: the text can only be printed to a PDF file.");
 
   // The dialog proposed the file a print without it writes; once accepted, the
   // file stays the printer even for another document.
@@ -115,6 +122,7 @@ TEST_F(QtPrintDialogs, WithAQueueTheyOpenOnTheChosenDestinationAndOfferNoRangeOr
   AnswerPrintDialog(true, &Offered);
   ASSERT_TRUE(dialogs.Execute(PrintDialog1));
   EXPECT_EQ(Offered.Printer, TPrivateCups::Queue);
+  EXPECT_EQ(Offered.NoPrinter, "");
   EXPECT_FALSE(Offered.Range);
   EXPECT_FALSE(Offered.Reverse);
   EXPECT_TRUE(Offered.Copies);

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "temporary_config.h"
+#include "without_waiting.h"
 
 namespace {
 
@@ -337,3 +340,35 @@ TEST_F(RegIniFile, FailedWriteThrowsTheSystemTextAndLeavesTheOldFile) {
 }
 
 }  // namespace
+
+// A FIFO at the store's name, or at its lock's, is never opened for reading:
+// the editor starts with the defaults and a note, and a write is refused.
+TEST_F(RegIniFile, AFifoAtTheStoreOrItsLockIsRefusedWithoutWaiting) {
+  ASSERT_TRUE(QDir().mkpath(FConfig.Path() + "/kelvo98"));
+  for (const QString& fifo : {StorePath(), StorePath() + ".lock"}) {
+    SCOPED_TRACE(fifo.toStdString());
+    QFile::remove(StorePath());
+    QFile::remove(StorePath() + ".lock");
+    if (fifo.endsWith(".lock")) WriteStore(kHeader + kKey + "\"Height\"=\"7\"\n");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const std::optional<std::string> outcome = WithoutWaitingOn(fifo.toStdString(), [] {
+      TRegIniFile store(kOstrel);
+      std::string result = store.Problems().join('|').toStdString() + " / ";
+      try {
+        store.WriteInteger(kSection, "Height", 2);
+        result += "written";
+      } catch (const TERegistryError& e) {
+        result += e.what();
+      }
+      return result;
+    });
+    const std::string reason = fifo.toStdString() + ": Not a regular file";
+    if (fifo == StorePath())
+      EXPECT_EQ(outcome, fifo.toStdString() + " could not be read: Not a regular file / " + reason);
+    else
+      EXPECT_EQ(outcome, " / " + reason);
+    QFileInfo info(fifo);
+    EXPECT_FALSE(info.isFile());  // still the FIFO: nothing replaced it
+  }
+  EXPECT_EQ(TRegIniFile(kOstrel).ReadInteger(kSection, "Height", 0), 7);
+}

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -34,6 +36,16 @@ class TPdfPrintTest : public testing::Test {
     Printer.SetFont(Text.Font);
     const TPageGeometry g = PageGeometry(Printer.PageWidth(), Printer.PageHeight(), false);
     return LinesPerPage(g.U, Printer.TextHeight(QStringLiteral("AaBbCcDdEeXxYyZz")));
+  }
+
+  static QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // What the documents folder holds, hidden files too.
+  QStringList Entries() const {
+    return QDir(Documents.path())
+        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   }
 
   static QStringList NumberedLines(int count) {
@@ -81,10 +93,16 @@ TEST_F(PdfPrint, FormattedPrintWritesThePagesAndTheirTextToTheDocumentsPdf) {
   EXPECT_TRUE(text.contains(QStringLiteral("Page 3 of 3")));
   EXPECT_TRUE(Boxes.Boxes().empty());
 
-  // A later print of the same document replaces the file.
+  // A later print of the same document, or a quick print, never replaces a
+  // file: it takes the next free name.
   Text.Lines = NumberedLines(3);
   ASSERT_EQ(Print.Print(Text, false), prPrinted);
-  EXPECT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_EQ(Printer.OutputFileName(), Documents.filePath(QStringLiteral("NOTES.TXT (2).pdf")));
+  EXPECT_EQ(PdfPageCount(Printer.OutputFileName()), 1);
+  PrintMemoText(Printer, QStringLiteral("quick"), Text.Font, Qt::black, QStringLiteral("K"));
+  EXPECT_EQ(Printer.OutputFileName(), Documents.filePath(QStringLiteral("NOTES.TXT (3).pdf")));
+  EXPECT_EQ(PdfPageCount(pdf), 3);
+  EXPECT_EQ(Entries(), (QStringList{"NOTES.TXT (2).pdf", "NOTES.TXT (3).pdf", "NOTES.TXT.pdf"}));
 }
 
 TEST_F(PdfPrint, UntitledPlainPrintsGoToUntitledPdf) {
@@ -96,26 +114,66 @@ TEST_F(PdfPrint, UntitledPlainPrintsGoToUntitledPdf) {
   EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("second line")));
 }
 
-TEST_F(PdfPrint, CancelledPrintLeavesNoPartialFileAndThePrinterReady) {
+// Cancel and failure remove only what the job wrote: an earlier PDF of the
+// name the job would take, chosen or not, stays as it was.
+TEST_F(PdfPrint, ACancelledOrFailedPrintLeavesTheEarlierPdfAndNoPartialFile) {
   const int perPage = LinesPerPageNow();
-  Text.Lines = NumberedLines(5 * perPage);
   Printer.SetDocumentName(QStringLiteral("LONG.TXT"));
-  // Pressed as soon as the progress window is up and the print lets window messages through.
-  QTimer cancel;
-  cancel.callOnTimeout([this, &cancel] {
-    if (!AbortPrint98.isVisible()) return;
-    cancel.stop();
-    AbortPrint98.CancelBtn->click();
-  });
-  cancel.start(0);
-  EXPECT_EQ(Print.Print(Text, false), prCancelled);
-  EXPECT_EQ(Boxes.Texts(), QStringList{"Printing aborted by user."});
-  EXPECT_FALSE(QFileInfo::exists(Documents.filePath(QStringLiteral("LONG.TXT.pdf"))));
-  EXPECT_FALSE(Printer.Printing());
-
+  const QString pdf = Documents.filePath(QStringLiteral("LONG.TXT.pdf"));
   Text.Lines = NumberedLines(2);
-  EXPECT_EQ(Print.Print(Text, false), prPrinted);
-  EXPECT_EQ(PdfPageCount(Documents.filePath(QStringLiteral("LONG.TXT.pdf"))), 1);
+  ASSERT_EQ(Print.Print(Text, false), prPrinted);
+  ASSERT_EQ(Printer.OutputFileName(), pdf);
+  const QByteArray earlier = Bytes(pdf);
+  ASSERT_FALSE(earlier.isEmpty());
+  const QString chosen = Documents.filePath(QStringLiteral("chosen.pdf"));
+  ASSERT_TRUE(QFile::copy(pdf, chosen));
+
+  const struct {
+    const char* Name;
+    QString Chosen;  // the file a dialog chose, or none
+    bool Cancel;
+  } cases[] = {{"cancelled", {}, true},
+               {"font-too-tall", {}, false},
+               {"chosen-and-cancelled", chosen, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (!c.Chosen.isEmpty()) {
+      Printer.Device().setOutputFileName(c.Chosen);
+      Printer.MarkChosen();
+    }
+    Boxes.Clear();
+    TFormattedPrintText text = Text;
+    if (c.Cancel) {
+      text.Lines = NumberedLines(5 * perPage);
+    } else {
+      text.Font.setPointSize(3000);  // not one line fits a page
+      text.WordWrap = true;          // nor is the long-line question asked
+    }
+    // Pressed as soon as the progress window is up and the print lets window messages through.
+    QTimer cancel;
+    cancel.callOnTimeout([this, &cancel] {
+      if (!AbortPrint98.isVisible()) return;
+      cancel.stop();
+      AbortPrint98.CancelBtn->click();
+    });
+    if (c.Cancel) cancel.start(0);
+    EXPECT_EQ(Print.Print(text, false), c.Cancel ? prCancelled : prFailed);
+    EXPECT_EQ(Boxes.Texts(), QStringList{c.Cancel ? "Printing aborted by user."
+                                                  : "Printing malfunction, try again."});
+    EXPECT_TRUE(Bytes(pdf) == earlier);
+    EXPECT_TRUE(Bytes(chosen) == earlier);
+    EXPECT_EQ(Entries(), (QStringList{"LONG.TXT.pdf", "chosen.pdf"}));
+    EXPECT_FALSE(Printer.Printing());
+  }
+
+  // The printer is ready again, and a chosen file is replaced only by a
+  // finished job.
+  Text.Lines = QStringList{QStringLiteral("the new print")};
+  ASSERT_EQ(Print.Print(Text, false), prPrinted);
+  EXPECT_EQ(Printer.OutputFileName(), chosen);
+  EXPECT_TRUE(PdfText(chosen).contains(QStringLiteral("the new print")));
+  EXPECT_TRUE(Bytes(pdf) == earlier);
+  EXPECT_EQ(Entries(), (QStringList{"LONG.TXT.pdf", "chosen.pdf"}));
 }
 
 TEST_F(PdfPrint, PagesOutsideAJobAndASecondBeginDocThrowAndPagesAreCounted) {
@@ -162,8 +220,7 @@ TEST_F(PdfPrint, APdfIsNoMoreOpenThanItsDocument) {
   QFile(document).open(QIODevice::WriteOnly);
   Printer.SetDocumentName(QStringLiteral("NOTES.TXT"));
   Printer.SetDocumentFile(document);
-  const QString pdf = Documents.filePath(QStringLiteral("NOTES.TXT.pdf"));
-  // In this order: the PDF a print replaces never keeps a wider mode, nor a narrower one.
+  // In this order: a PDF never takes over a wider mode from the last one, nor a narrower one.
   const struct {
     const char* Case;
     mode_t Document, Pdf;
@@ -176,10 +233,10 @@ TEST_F(PdfPrint, APdfIsNoMoreOpenThanItsDocument) {
     ASSERT_EQ(chmod(QFile::encodeName(document).constData(), row.Document), 0);
     PrintMemoText(Printer, QStringLiteral("secret"), Text.Font, Qt::black, QStringLiteral("K"));
     struct stat written {};
-    ASSERT_EQ(stat(QFile::encodeName(pdf).constData(), &written), 0);
+    ASSERT_EQ(stat(QFile::encodeName(Printer.OutputFileName()).constData(), &written), 0);
     EXPECT_EQ(written.st_mode & 07777, row.Pdf) << row.Case;
   }
-  EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("secret")));
+  EXPECT_TRUE(PdfText(Printer.OutputFileName()).contains(QStringLiteral("secret")));
   umask(umaskBefore);
 }
 

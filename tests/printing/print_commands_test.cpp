@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QToolButton>
+#include <functional>
 
 #include "abort_print_form.h"
 #include "print_window_fixture.h"
@@ -183,6 +184,59 @@ TEST_F(PrintCommands, APrintToAFileSaysWhereItWent) {
   Printer.OutputFile = "/home/ann/Documents/Untitled.pdf";
   Button(w, "SpeedButtonPrint")->click();
   EXPECT_EQ(Application.Hint(), "Printed to /home/ann/Documents/Untitled.pdf");
+}
+
+// With no printer every print goes to a PDF file, and a box says which and
+// where; Eject Page says there is no printer.
+TEST_F(PrintCommands, WithNoPrinterABoxNamesThePdfAndEjectSaysThereIsNoPrinter) {
+  TMainKelvo98& w = StartWith("some text");
+  Printer.NoPrinter = true;
+  Printer.OutputFile = "/home/ann/Documents/Untitled (2).pdf";
+  const QString written =
+      "No printer is installed. The text was printed to the PDF file "
+      "\"Untitled (2).pdf\" in the folder /home/ann/Documents.";
+  const struct {
+    const char* Command;
+    std::function<void()> Run;
+    QStringList Boxes;
+  } commands[] = {
+      {"toolbar Print", [&] { Button(w, "SpeedButtonPrint")->click(); }, {written}},
+      {"File > Print", [&] { w.PrintCommands().mnuPrintClick(true); }, {written}},
+      {"Print Quick", [&] { w.PrintCommands().mnuPrintQuickClick(); }, {kQuickQuestion, written}},
+      {"Print Selected",
+       [&] {
+         w.Memo().SelectAll();
+         w.PrintCommands().mnuPrintSelectedClick();
+       },
+       {kSelectionQuestion, written}},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.Command);
+    Boxes.Clear();
+    c.Run();
+    ASSERT_EQ(Boxes.Texts(), c.Boxes);
+    EXPECT_EQ(Boxes.Boxes().back().Type, mtInformation);
+    EXPECT_EQ(Application.Hint(), "Printed to /home/ann/Documents/Untitled (2).pdf");
+  }
+  const std::size_t jobs = Printer.Jobs.size();
+  Boxes.Clear();
+  w.PrintCommands().EjectPrinterPage1Click();
+  ASSERT_EQ(Boxes.Texts(), QStringList{"No printer is installed."});
+  EXPECT_EQ(Boxes.Boxes()[0].Type, mtWarning);
+  EXPECT_EQ(Printer.Jobs.size(), jobs);
+
+  // With printers there but a PDF file chosen, Eject Page says why it does nothing.
+  Printer.NoPrinter = false;
+  Printer.ToFile = true;
+  Boxes.Clear();
+  w.PrintCommands().EjectPrinterPage1Click();
+  EXPECT_EQ(Boxes.Texts(),
+            QStringList{"The printer chosen is a PDF file: there is no page to eject."});
+  EXPECT_EQ(Printer.Jobs.size(), jobs);
+  // A chosen file needs no box: the status bar says where the print went.
+  Boxes.Clear();
+  Button(w, "SpeedButtonPrint")->click();
+  EXPECT_TRUE(Boxes.Boxes().empty());
 }
 
 }  // namespace

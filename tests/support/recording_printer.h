@@ -42,7 +42,9 @@ class TRecordingPrinter : public TPrinter {
   bool FailBeginDoc = false;
   // NewPage fails when it would start this page number (0: never).
   int FailOnPage = 0;
-  QString OutputFile;  // what OutputFileName reports
+  QString OutputFile;      // what OutputFileName reports
+  bool ToFile = false;     // what PrintsToFile reports
+  bool NoPrinter = false;  // what NoPrinterInstalled reports
 
   std::vector<TJob> Jobs;
   int Measured = 0;  // how many texts were measured
@@ -68,6 +70,8 @@ class TRecordingPrinter : public TPrinter {
   }
   int TextHeight(const QString&) const override { return LineHeight; }
   QString OutputFileName() const override { return OutputFile; }
+  bool PrintsToFile() const override { return ToFile || NoPrinter; }
+  bool NoPrinterInstalled() const override { return NoPrinter; }
 
  protected:
   void DoBeginDoc() override {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,50 +13,98 @@ namespace {
 
 struct TRun {
   int Status = -1;
+  int Signal = 0;
+  bool Hung = false;
   std::string Out, Err;
 };
 
-// Runs kelvo98-spell with Args (an argument vector, no shell) and Input on its
-// standard input.
-TRun RunSpell(const std::vector<std::string>& args, const std::string& input) {
-  const std::string program = std::string(std::getenv("KELVO_PROGRAM_DIR")) + "/kelvo98-spell";
-  int in[2], out[2], err[2];
-  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+// kelvo98-spell with Args (an argument vector, no shell), fed and read through
+// pipes. Every wait is bounded: a program that hangs is killed and the run
+// reports it (Status -1, Hung).
+class TSpellProcess {
+ public:
+  explicit TSpellProcess(const std::vector<std::string>& args) {
+    const std::string program = std::string(std::getenv("KELVO_PROGRAM_DIR")) + "/kelvo98-spell";
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return;
+    FPid = fork();
+    if (FPid == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      dup2(err[1], 2);
+      for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    FIn = in[1];
+    FOut = out[0];
+    FErr = err[0];
+    // A program that ends without reading (no dictionary) must not end the test.
+    signal(SIGPIPE, SIG_IGN);
   }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  // Inputs are small: they fit the pipe, so writing all first cannot block. A
-  // program that ends without reading (no dictionary) must not end the test.
-  signal(SIGPIPE, SIG_IGN);
-  const ssize_t written = write(in[1], input.data(), input.size());
-  static_cast<void>(written);
-  close(in[1]);
-  TRun run;
-  const auto drain = [](int fd, std::string& text) {
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0)
-      text.append(buffer, static_cast<std::size_t>(n));
-    close(fd);
-  };
-  drain(out[0], run.Out);
-  drain(err[0], run.Err);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+
+  // Inputs are small: they fit the pipe, so writing cannot block.
+  void Send(const std::string& input) {
+    const ssize_t written = write(FIn, input.data(), input.size());
+    static_cast<void>(written);
+  }
+
+  // Waits until the program has printed something; false when it has not within the bound.
+  bool AwaitOutput() {
+    pollfd fd{FOut, POLLIN, 0};
+    return poll(&fd, 1, kBoundMs) == 1;
+  }
+
+  // Closes the input and reads everything until the program ends.
+  TRun Finish() {
+    close(FIn);
+    TRun run;
+    std::vector<pollfd> open{{FOut, POLLIN, 0}, {FErr, POLLIN, 0}};
+    while (!open.empty()) {
+      if (poll(open.data(), open.size(), kBoundMs) <= 0) {
+        run.Hung = true;
+        kill(FPid, SIGKILL);
+        break;
+      }
+      for (auto it = open.begin(); it != open.end();) {
+        if (it->revents == 0) {
+          ++it;
+          continue;
+        }
+        char buffer[4096];
+        const ssize_t n = read(it->fd, buffer, sizeof buffer);
+        if (n > 0) {
+          (it->fd == FOut ? run.Out : run.Err).append(buffer, static_cast<std::size_t>(n));
+          ++it;
+        } else {
+          close(it->fd);
+          it = open.erase(it);
+        }
+      }
+    }
+    int status = 0;
+    waitpid(FPid, &status, 0);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return run;
+  }
+
+ private:
+  static constexpr int kBoundMs = 20000;
+  pid_t FPid = -1;
+  int FIn = -1, FOut = -1, FErr = -1;
+};
+
+TRun RunSpell(const std::vector<std::string>& args, const std::string& input) {
+  TSpellProcess spell(args);
+  spell.Send(input);
+  return spell.Finish();
 }
 
 class TSpellCommandTest : public TEngineTest {};
@@ -116,4 +166,54 @@ TEST_F(SpellCommand, MissingOrCorruptDictionaryExitsWithStatusTwo) {
     }
 
   EXPECT_EQ(RunSpell({"-n", "3"}, "").Status, 64);
+}
+
+TEST_F(SpellCommand, ADictionaryCutUnderARunningCheckKeepsAnswering) {
+  const std::vector<std::string> words = RandomWords(5000);
+  const std::string dct = MakeDictionary("CUT.DCT", words);
+  ASSERT_GT(std::filesystem::file_size(dct), 8u * 4096);
+  // Misspellings, whose suggestions walk the whole tree, until the answers are
+  // on their way: the dictionary is open and in use.
+  std::string before;
+  for (const std::string& word : words) before += "x" + word + "\n";
+  TSpellProcess spell({"-d", dct});
+  spell.Send(before);
+  ASSERT_TRUE(spell.AwaitOutput());
+  std::filesystem::resize_file(dct, 0);
+  spell.Send(words[0] + "\n" + words[4999] + "\n");
+  const TRun run = spell.Finish();
+  EXPECT_FALSE(run.Hung);
+  EXPECT_EQ(run.Signal, 0);
+  EXPECT_EQ(run.Status, 0);
+  const std::string tail =
+      run.Out.substr(run.Out.size() - std::min<std::size_t>(run.Out.size(), 64));
+  EXPECT_TRUE(tail.size() >= 4 && tail.compare(tail.size() - 4, 4, "*\n*\n") == 0) << tail;
+}
+
+TEST_F(SpellCommand, AFifoOrFolderIsRefusedInEveryModeWithoutWaiting) {
+  const std::string dct = MakeDictionary("T.DCT", {"cat", "dog"});
+  const std::string fifo = PathOf("FIFO.DCT");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(PathOf("FOLDER.DCT"));
+  const std::string folder = PathOf("FOLDER.DCT");
+  const struct {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string Refused;
+  } cases[] = {
+      {"fifo-dictionary", {"-d", fifo}, fifo},
+      {"fifo-dictionary-completions", {"-c", "-d", fifo}, fifo},
+      {"fifo-dictionary-list", {"-l", "-d", fifo}, fifo},
+      {"folder-dictionary", {"-d", folder}, folder},
+      {"fifo-user-list", {"-d", dct, "-u", fifo}, fifo},
+      {"fifo-exclusions", {"-l", "-d", dct, "-x", fifo}, fifo},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TRun run = RunSpell(c.Args, "cat\n");
+    EXPECT_FALSE(run.Hung);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "Not a file: " + c.Refused + "\n");
+  }
 }

@@ -1,11 +1,15 @@
 #include "dct_builder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <unordered_map>
 
@@ -194,11 +198,42 @@ std::vector<std::uint8_t> TDCTBuilder::Build() {
 }
 
 void WriteFileBytes(const std::string& Path, const std::vector<std::uint8_t>& Bytes) {
-  std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(Bytes.data()),
-            static_cast<std::streamsize>(Bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error("Cannot write " + Path + ": " + std::strerror(errno));
+  const auto failure = [&Path](int error) {
+    return std::runtime_error("Cannot write " + Path + ": " + std::strerror(error));
+  };
+  // The new file is made beside the old one and renamed over it once complete:
+  // a reader that opens the name meanwhile (a running editor) finds either the
+  // old dictionary or the new one, never half of one.
+  std::random_device random;
+  std::string temporary;
+  int handle = -1;
+  for (int attempt = 0; handle < 0 && attempt < 100; ++attempt) {
+    temporary = Path + ".~" + std::to_string(random() % 1000000);
+    handle = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (handle < 0 && errno != EEXIST) break;
+  }
+  if (handle < 0) throw failure(errno);
+  // Removes the temporary; `open` says whether it is still to be closed.
+  const auto abandon = [&](bool open) {
+    const int error = errno;
+    if (open) ::close(handle);
+    ::unlink(temporary.c_str());
+    return failure(error);
+  };
+  // A replaced dictionary keeps its permissions; a new one has the umask's.
+  struct stat old {};
+  if (::stat(Path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      ::fchmod(handle, old.st_mode & 07777) != 0)
+    throw abandon(true);
+  for (std::size_t done = 0; done < Bytes.size();) {
+    const ssize_t n = ::write(handle, Bytes.data() + done, Bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw abandon(true);
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(handle) != 0) throw abandon(true);
+  if (::close(handle) != 0) throw abandon(false);
+  if (::rename(temporary.c_str(), Path.c_str()) != 0) throw abandon(false);
 }
 
 std::vector<std::uint8_t> BuildDictionary(const std::vector<std::string>& Utf8Words,

@@ -72,7 +72,10 @@ class TDCTBuilder {
 // set to the TBuildReport counter's name) when it cannot be stored.
 bool PrepareWord(const std::string& Utf8Word, std::string& Oem, std::string& Reason);
 
-// Writes Bytes to Path (created or replaced). Throws std::runtime_error.
+// Writes Bytes to Path (created or replaced): into a temporary file in the same
+// folder, renamed over Path only when written and synced, so Path always holds
+// a whole file; a failed write leaves Path as it was and no temporary behind. A
+// replaced file keeps its permissions. Throws std::runtime_error.
 void WriteFileBytes(const std::string& Path, const std::vector<std::uint8_t>& Bytes);
 
 // Convenience for tests and small tools: the .DCT image of Words.
