@@ -11,8 +11,14 @@ std::vector<std::string> TDictionary::SplitSuggestions(const std::string& Word,
   for (std::size_t i = 1; i < Word.size(); ++i) {
     const std::string left = Word.substr(0, i), right = Word.substr(i);
     if (IsValidWord(left) && IsValidWord(right)) {
-      result.push_back(left);
-      result.back().append(1, ' ').append(right);
+      // A language that composes words writes two such parts as one word: the
+      // compound, offered once (in the case FinishSuggestionList gives it).
+      if (Composes() && left.size() >= MinCompoundPart && right.size() >= MinCompoundPart) {
+        if (std::find(result.begin(), result.end(), Word) == result.end()) result.push_back(Word);
+      } else {
+        result.push_back(left);
+        result.back().append(1, ' ').append(right);
+      }
     }
     if (result.size() >= MaxCount) break;
   }
