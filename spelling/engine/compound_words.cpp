@@ -74,7 +74,8 @@ bool IsCompound(TDCTFile& Parts, const std::string& Original) {
   for (std::size_t start = MinCompoundPart; start + MinCompoundPart <= word.size(); ++start) {
     if (!next[start]) continue;
     bool whole = false;
-    PartsAt(Parts, EndPart, word, start, [&](std::size_t end) { whole = whole || end == word.size(); });
+    PartsAt(Parts, EndPart, word, start,
+            [&](std::size_t end) { whole = whole || end == word.size(); });
     if (whole) return true;
     PartsAt(Parts, InsidePart, word, start, mark);
   }

@@ -71,7 +71,8 @@ class TDictionary {
   void CloseDictionaries();
 
   // Replacements for a misspelled word (ANSI): two-word splits of correct words
-  // (written together, once, where a dictionary composes words), then similar-sounding dictionary
+  // (written together, once, where a dictionary composes words and they make a
+  // compound in the word's case), then similar-sounding dictionary
   // and user words ranked by similarity; at most MaxCount entries, ANSI, in the letter case of
   // Word.
   std::vector<std::string> Suggest(const std::string& Word, std::uint16_t MaxCount);
@@ -79,8 +80,10 @@ class TDictionary {
   // than it, in stored order, at most MaxCount, in the letter case of Prefix.
   std::vector<std::string> CompleteWord(const std::string& Prefix, std::uint16_t MaxCount);
 
-  // Steps of Suggest and CompleteWord. SplitSuggestions takes a lowercased OEM word.
-  std::vector<std::string> SplitSuggestions(const std::string& Word, std::uint16_t MaxCount);
+  // Steps of Suggest and CompleteWord. SplitSuggestions takes a lowercased OEM
+  // word and the word as typed (ANSI), whose case a compound takes.
+  std::vector<std::string> SplitSuggestions(const std::string& Word, std::uint16_t MaxCount,
+                                            const std::string& Model = std::string());
   static void FinishSuggestionList(std::vector<std::string>& List, const std::string& Model);
   // S in the letter case of Model (both ANSI): all capitals when Model's second
   // character (or its only one) is no small letter, else lower case with the
