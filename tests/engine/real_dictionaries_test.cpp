@@ -131,3 +131,62 @@ TEST(RealDictionaries, SuggestionsKeepTheCaseOfAccentedWords) {
         << c.Wrong << ": " << ::testing::PrintToString(list);
   }
 }
+
+// German and Dutch take the compounds of their parts (GERMAN.CPD, DUTCH.CPD);
+// a misspelt compound, or one that splits into two real words that may not be
+// joined, stays flagged. The other languages compose nothing.
+TEST(RealDictionaries, GermanAndDutchTakeCompoundsOfTheirParts) {
+  struct TCase {
+    const char* File;
+    const char* Utf8;
+    bool Valid;
+  };
+  for (const TCase& c : {
+           TCase{"GERMAN.DCT", "Seitenleiste", true},
+           TCase{"GERMAN.DCT", "Dateiverwaltung", true},
+           TCase{"GERMAN.DCT", "Festplattenbelegungsanalyse", true},
+           TCase{"GERMAN.DCT", "Anwendungsfenster", true},  // linking s
+           TCase{"GERMAN.DCT", "Bildschirmhelligkeit", true},
+           TCase{"GERMAN.DCT", "DATEIVERWALTUNG", true},
+           TCase{"GERMAN.DCT", "Seitenlieste", false},
+           TCase{"GERMAN.DCT", "Dateiverwaltnug", false},
+           TCase{"GERMAN.DCT", "DateiVerwaltung", false},  // two words, not one
+           TCase{"GERMAN.DCT", "derund", false},           // der + und join nothing
+           TCase{"GERMAN.DCT", "beispielweise", false},
+           TCase{"DUTCH.DCT", "veiligheidsinstellingen", true},
+           TCase{"DUTCH.DCT", "schermtoetsenbord", true},
+           TCase{"DUTCH.DCT", "netwerkkabl", false},
+           TCase{"DUTCH.DCT", "deenhet", false},  // de + eenheid? de + en + het
+           TCase{"ENGLISH.DCT", "doorbellhouse", false},
+           TCase{"BRITISH.DCT", "doorbellhouse", false},
+           TCase{"FRENCH.DCT", "portefen\u00eatre", false},
+       }) {
+    if (!std::filesystem::exists(ProgramFile(c.File))) continue;
+    TDictionary d;
+    ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
+    EXPECT_EQ(d.IsValidWord(Utf8ToOem(c.Utf8)), c.Valid) << c.File << " " << c.Utf8;
+  }
+}
+
+// The split suggestion of a composing language is the compound written
+// together; elsewhere it is two words. ß codes as "ss" in the phonetic code.
+TEST(RealDictionaries, SplitsAndSharpSSuggestions) {
+  struct TCase {
+    const char* File;
+    const char* Wrong;  // UTF-8
+    const char* Right;
+  };
+  for (const TCase& c :
+       {TCase{"GERMAN.DCT", "DateiVerwaltung", "Dateiverwaltung"},
+        TCase{"GERMAN.DCT", "Strasse", "Stra\u00dfe"}, TCase{"GERMAN.DCT", "dasist", "das ist"},
+        TCase{"ENGLISH.DCT", "alot", "a lot"}}) {
+    if (!std::filesystem::exists(ProgramFile(c.File))) continue;
+    TDictionary d;
+    ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
+    std::vector<std::string> list;
+    for (const std::string& s : d.Suggest(Utf8ToAnsi(c.Wrong), 10)) list.push_back(AnsiToUtf8(s));
+    EXPECT_NE(std::find(list.begin(), list.end(), c.Right), list.end())
+        << c.Wrong << ": " << ::testing::PrintToString(list);
+    EXPECT_EQ(std::find(list.begin(), list.end(), "Datei Verwaltung"), list.end());
+  }
+}
