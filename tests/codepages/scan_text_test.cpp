@@ -21,11 +21,19 @@ TEST(ScanText, LettersTakeTheAccentsThatFollowThem) {
   for (const TCase& c : {
            TCase{"composed-text-unchanged", u"ni\u00f1o", "ni\xA4o", {}},
            TCase{"acute-after-o", u"no\u0301n", "n\xA2n", {0, 1, 3, 4}},
-           TCase{"diaeresis-on-capital", u"A\u0308pfel", "\x8E" "pfel", {0, 2, 3, 4, 5, 6}},
+           TCase{"diaeresis-on-capital",
+                 u"A\u0308pfel",
+                 "\x8E"
+                 "pfel",
+                 {0, 2, 3, 4, 5, 6}},
            TCase{"two-marks-one-taken", u"e\u0301\u0301x", "\x82?x", {0, 2, 3, 4}},
            TCase{"mark-without-letter", u"x\u0301", "x?", {}},
            TCase{"caron-outside-437", u"s\u030C", "s", {0, 2}},
-           TCase{"cedilla-and-tilde", u"c\u0327a\u0303", "\x87" "a", {0, 2, 4}},
+           TCase{"cedilla-and-tilde",
+                 u"c\u0327a\u0303",
+                 "\x87"
+                 "a",
+                 {0, 2, 4}},
        }) {
     SCOPED_TRACE(c.Name);
     const TScanText scan = Utf16ToScanText(c.Text);
@@ -36,7 +44,11 @@ TEST(ScanText, LettersTakeTheAccentsThatFollowThem) {
 }
 
 TEST(ScanText, Utf8OffsetsCountBytesAndMalformedBytesAndNulsAreQuestionMarks) {
-  const TScanText scan = Utf8ToScanText(std::string("o\xCC\x81" "\xE2\x82\xA7\xFF" "a\0b", 10));
+  const TScanText scan =
+      Utf8ToScanText(std::string("o\xCC\x81"
+                                 "\xE2\x82\xA7\xFF"
+                                 "a\0b",
+                                 10));
   EXPECT_EQ(scan.Oem, "\xA2\x9E?a?b");
   EXPECT_EQ(scan.Starts, (TStarts{0, 3, 6, 7, 8, 9, 10}));
   EXPECT_TRUE(scan.Composed);

@@ -17,8 +17,8 @@ class TCompoundTest : public TEngineTest {
   void SetUp() override {
     TEngineTest::SetUp();
     MakeDictionary("GERMAN.DCT", {"seiten", "leiste", "arbeit", "zeit", "fest", "platte"});
-    MakeDictionary("GERMAN.CPD", {"4seiten", "1arbeits", "1fest", "2platten", "3leiste",
-                                  "3zeit", "3ze", "1ab", "3leisten"});
+    MakeDictionary("GERMAN.CPD", {"4seiten", "1arbeits", "1fest", "2platten", "3leiste", "3zeit",
+                                  "3ze", "1ab", "3leisten"});
   }
 };
 
@@ -43,10 +43,9 @@ TEST_F(CompoundWords, APartOfEachPlaceMakesAWordInTheCaseOfACompound) {
            TCase{"Festleistezeit", false},    // an end cannot stand inside
            TCase{"Zeitarbeits", false},       // nor an end begin
            TCase{"Arbeitsze", false},         // parts of at least three letters
-           TCase{"Ableiste", false},
-           TCase{"Seitenleist", false},       // misspelt end
+           TCase{"Ableiste", false}, TCase{"Seitenleist", false},  // misspelt end
            TCase{"Seitenleisten", true},
-           TCase{"Arbeitzeit", false},        // arbeit is a word, not a beginning
+           TCase{"Arbeitzeit", false},  // arbeit is a word, not a beginning
        }) {
     EXPECT_EQ(d.IsValidWord(c.Word), c.Valid) << c.Word;
   }
