@@ -188,12 +188,11 @@ int main(int argc, char** argv) {
   const double count = static_cast<double>(std::max<std::size_t>(words.size(), 1));
   for (std::size_t e = 0; e < engines.size(); ++e) {
     const TRow& r = rows[e];
-    std::printf("%-9s %10.3f %8.3f %6.2f %9zu %7.2f%% | %10.3f %6.1f%% %6.1f%% %9zu\n",
-                engines[e].Name.c_str(), r.Lookup, 1e6 * r.Lookup / count,
-                r.Lookup / hunspellLookup, r.Flagged,
-                100.0 * static_cast<double>(r.Flagged) / count, 1000 * r.Suggest / n,
-                100 * static_cast<double>(r.First) / n, 100 * static_cast<double>(r.Top) / n,
-                r.Accepted);
+    std::printf(
+        "%-9s %10.3f %8.3f %6.2f %9zu %7.2f%% | %10.3f %6.1f%% %6.1f%% %9zu\n",
+        engines[e].Name.c_str(), r.Lookup, 1e6 * r.Lookup / count, r.Lookup / hunspellLookup,
+        r.Flagged, 100.0 * static_cast<double>(r.Flagged) / count, 1000 * r.Suggest / n,
+        100 * static_cast<double>(r.First) / n, 100 * static_cast<double>(r.Top) / n, r.Accepted);
   }
   if (aspell) delete_aspell_speller(aspell);
   return 0;

@@ -37,7 +37,6 @@ class TNewListBox : public QListWidget {
   // Rows of the designed height, or higher where the list's font needs it to
   // show a whole word: a capital's accent above, a descender below.
   void SetItemHeight(int designHeight);
-  int ItemHeight() const { return FItemHeight; }
 
  signals:
   void OnChange(QObject* sender);

@@ -72,9 +72,9 @@ class TDictionary {
 
   // Replacements for a misspelled word (ANSI): two-word splits of correct words
   // (written together, once, where a dictionary composes words and they make a
-  // compound in the word's case), then similar-sounding dictionary
-  // and user words ranked by similarity; at most MaxCount entries, ANSI, in the letter case of
-  // Word.
+  // compound in the word's case), then similar-sounding dictionary and user
+  // words ranked by similarity; at most MaxCount entries, ANSI, in the letter
+  // case of Word.
   std::vector<std::string> Suggest(const std::string& Word, std::uint16_t MaxCount);
   // Words of the first .DCT file that begin with Prefix (ANSI) and are longer
   // than it, in stored order, at most MaxCount, in the letter case of Prefix.
@@ -99,9 +99,10 @@ class TDictionary {
 
  private:
   std::string FirstDictionaryFolder() const;
-  bool IsCompoundWord(const std::string& Word);
-  std::vector<std::unique_ptr<TDCTFile>> FCompoundParts;  // of the open files, in order
   bool IsExcluded(const std::string& Word) const;
+  bool IsCompoundWord(const std::string& Word);
+
+  std::vector<std::unique_ptr<TDCTFile>> FCompoundParts;  // of the open files, in order
 };
 
 // The process-wide dictionary service; null when there is none. The spell

@@ -109,19 +109,26 @@ TEST(RealDictionaries, AccentedProsePassesWhole) {
   }
 }
 
-// The case of a suggestion follows the word by Windows-1252's letter pairs.
+// Suggestions of the real dictionaries: the case follows the word by Windows-1252's letter
+// pairs; ß sounds as ss; a split of a compound is offered written together.
 TEST(RealDictionaries, SuggestionsKeepTheCaseOfAccentedWords) {
   struct TCase {
     const char* File;
     const char* Wrong;  // UTF-8
     const char* Right;
   };
-  for (const TCase& c : {TCase{"GERMAN.DCT", "f\u00fcrr", "f\u00fcr"},
-                         TCase{"GERMAN.DCT", "B\u00fccherr", "B\u00fccher"},
-                         TCase{"GERMAN.DCT", "M\u00c4RZZ", "M\u00c4RZ"},
-                         TCase{"GERMAN.DCT", "\u00e4pfell", "\u00e4pfel"},
-                         TCase{"FRENCH.DCT", "v\u00e9rificasion", "v\u00e9rification"},
-                         TCase{"FRENCH.DCT", "\u00c9COLLE", "\u00c9COLE"}}) {
+  for (const TCase& c :
+       {TCase{"GERMAN.DCT", "f\u00fcrr", "f\u00fcr"},
+        TCase{"GERMAN.DCT", "B\u00fccherr", "B\u00fccher"},
+        TCase{"GERMAN.DCT", "M\u00c4RZZ", "M\u00c4RZ"},
+        TCase{"GERMAN.DCT", "\u00e4pfell", "\u00e4pfel"},
+        TCase{"FRENCH.DCT", "v\u00e9rificasion", "v\u00e9rification"},
+        TCase{"FRENCH.DCT", "\u00c9COLLE", "\u00c9COLE"},
+        // ß codes as "ss" in the phonetic code
+        TCase{"GERMAN.DCT", "Strasse", "Stra\u00dfe"},
+        // a split: the compound written together, else two words
+        TCase{"GERMAN.DCT", "DateiVerwaltung", "Dateiverwaltung"},
+        TCase{"GERMAN.DCT", "dasist", "das ist"}, TCase{"ENGLISH.DCT", "alot", "a lot"}}) {
     if (!std::filesystem::exists(ProgramFile(c.File))) continue;
     TDictionary d;
     ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
@@ -165,28 +172,8 @@ TEST(RealDictionaries, GermanAndDutchTakeCompoundsOfTheirParts) {
     TDictionary d;
     ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
     EXPECT_EQ(d.IsValidWord(Utf8ToOem(c.Utf8)), c.Valid) << c.File << " " << c.Utf8;
-  }
-}
-
-// The split suggestion of a composing language is the compound written
-// together; elsewhere it is two words. ß codes as "ss" in the phonetic code.
-TEST(RealDictionaries, SplitsAndSharpSSuggestions) {
-  struct TCase {
-    const char* File;
-    const char* Wrong;  // UTF-8
-    const char* Right;
-  };
-  for (const TCase& c :
-       {TCase{"GERMAN.DCT", "DateiVerwaltung", "Dateiverwaltung"},
-        TCase{"GERMAN.DCT", "Strasse", "Stra\u00dfe"}, TCase{"GERMAN.DCT", "dasist", "das ist"},
-        TCase{"ENGLISH.DCT", "alot", "a lot"}}) {
-    if (!std::filesystem::exists(ProgramFile(c.File))) continue;
-    TDictionary d;
-    ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
-    std::vector<std::string> list;
-    for (const std::string& s : d.Suggest(Utf8ToAnsi(c.Wrong), 10)) list.push_back(AnsiToUtf8(s));
-    EXPECT_NE(std::find(list.begin(), list.end(), c.Right), list.end())
-        << c.Wrong << ": " << ::testing::PrintToString(list);
-    EXPECT_EQ(std::find(list.begin(), list.end(), "Datei Verwaltung"), list.end());
+    if (std::string(c.Utf8) == "DateiVerwaltung") {
+      EXPECT_EQ(d.Suggest("DateiVerwaltung", 10).at(0), "Dateiverwaltung") << "not two words";
+    }
   }
 }
