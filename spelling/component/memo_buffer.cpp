@@ -3,12 +3,14 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "messages.h"
 #include "qstring_conversion.h"
 #include "rich_edit.h"
+#include "scan_text.h"
 
 TCEBuffer::TCEBuffer(TRichEdit* edit, TMessageBoxes& boxes)
     : TPCharBuffer(static_cast<QWidget*>(edit)), FControl(edit) {
@@ -31,20 +33,30 @@ int TCEBuffer::CaretScreenY() { return FControl->mapToGlobal(QPoint(0, 0)).y(); 
 int TCEBuffer::GetBufferSize() const { return FControl->GetTextLen() + 1; }
 
 void TCEBuffer::LoadText() {
-  const int length = GetBufferSize();
-  if (FTextChanged || length != TextLength) {
-    const std::string oem = ToOemText(FControl->GetTextBuf());
-    Reserve(length);
-    std::memcpy(Buffer.data(), oem.data(), oem.size());
-    Buffer[oem.size()] = '\0';
+  const int length = FControl->GetTextLen();
+  if (FTextChanged || length != FSourceLength) {
+    TScanText scan = ToScanText(FControl->GetTextBuf());
+    FScanLength = static_cast<int>(scan.Oem.size()) + 1;
+    Reserve(FScanLength);
+    std::memcpy(Buffer.data(), scan.Oem.data(), scan.Oem.size());
+    Buffer[scan.Oem.size()] = '\0';
+    FStarts = std::move(scan.Starts);
+    FSourceLength = length;
     FTextChanged = false;
   }
-  TextLength = length;
+  TextLength = FScanLength;
+}
+
+int TCEBuffer::ControlIndex(int Position) const {
+  const auto at = static_cast<std::size_t>(Position - 1);
+  return FStarts.empty() ? Position - 1
+                         : static_cast<int>(FStarts[std::min(at, FStarts.size() - 1)]);
 }
 
 void TCEBuffer::SelectWord() {
-  FControl->SetSelStart(WordStart - 1);
-  FControl->SetSelLength(WordEnd - WordStart);
+  const int start = ControlIndex(WordStart);
+  FControl->SetSelStart(start);
+  FControl->SetSelLength(ControlIndex(WordEnd) - start);
   FControl->viewport()->repaint();
 }
 
@@ -58,11 +70,11 @@ void TCEBuffer::ReplaceWord(const QString& newWord) {
   // old place then holds other characters, which must not be overwritten. The
   // word is left alone and the copy taken again, so the scan goes on from the
   // text as it now stands (whether or not the control counts it as modified).
+  const int start = ControlIndex(WordStart), end = ControlIndex(WordEnd);
   if (FTextChanged) {
-    const int length = WordEnd - WordStart;
-    const std::string now = ToOemText(FControl->GetTextBuf().mid(WordStart - 1, length));
+    const std::string now = ToScanText(FControl->GetTextBuf().mid(start, end - start)).Oem;
     if (now.compare(0, std::string::npos, Buffer.data() + WordStart - 1,
-                    static_cast<std::size_t>(length)) != 0) {
+                    static_cast<std::size_t>(WordEnd - WordStart)) != 0) {
       LoadText();
       BackToWordStart();
       return;
@@ -73,11 +85,12 @@ void TCEBuffer::ReplaceWord(const QString& newWord) {
   Position -= WordEnd - WordStart;
   const int lengthBefore = FControl->GetTextLen();
   FControl->SetSelText(newWord);
-  const int grown = static_cast<int>(newWord.size()) - (WordEnd - WordStart);
+  const int grown = static_cast<int>(newWord.size()) - (end - start);
   // A replacement the control refuses (the text would pass its maximum
-  // length) leaves the word in place: scanning resumes after it.
+  // length) leaves the word in place: scanning resumes after it, in the
+  // copy's positions (the new word scanned as the copy will hold it).
   Position = FControl->GetTextLen() - lengthBefore == grown
-                 ? Position + static_cast<int>(newWord.size())
+                 ? Position + static_cast<int>(ToScanText(newWord).Oem.size())
                  : WordEnd;
   LoadText();
 }

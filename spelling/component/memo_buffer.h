@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QPoint>
 #include <QString>
+#include <vector>
 
 #include "text_buffer.h"
 
@@ -13,7 +14,9 @@ class TRichEdit;
 // A text buffer bound to the editing control. It loads the control's whole
 // text, one byte per character: each character's code page 437 byte, '?' for
 // a character that code page lacks (so it separates words, like any
-// non-word byte). Words are selected and replaced in the control itself.
+// non-word byte). A letter followed by combining accents (text in Unicode's
+// decomposed form) is one character, composed (scan_text.h). Words are
+// selected and replaced in the control itself, a decomposed word whole.
 //
 // Reloading is free while the control's text is unchanged since the last
 // load: the copy is only rebuilt after the document reports a change.
@@ -39,10 +42,15 @@ class TCEBuffer : public TPCharBuffer {
   void ReplaceWord(const QString& newWord);
 
   TRichEdit* Control() const { return FControl; }
+  // The control's character index of buffer position Position (1-based).
+  int ControlIndex(int Position) const;
 
  private:
   TRichEdit* FControl;
   bool FTextChanged = true;
+  int FSourceLength = -1;            // the control's text length at the last load
+  int FScanLength = 0;               // the copy's length then, the NUL included
+  std::vector<std::size_t> FStarts;  // position - 1 -> control index; empty: the same
   QMetaObject::Connection FChangeWatch;
 };
 

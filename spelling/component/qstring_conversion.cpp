@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <string_view>
 
+#include "scan_text.h"
 #include "text_conversion.h"
 #include "words.h"
 
@@ -18,6 +19,7 @@ QString FromUnits(const std::u16string& units) { return QStringView(units).toStr
 }  // namespace
 
 std::string ToOemText(const QString& text) { return Utf16ToOem(Units(text)); }
+TScanText ToScanText(const QString& text) { return Utf16ToScanText(Units(text)); }
 QString FromOemText(const std::string& oem) { return FromUnits(OemToUtf16(oem)); }
 
 std::string TextToAnsi(const QString& text) { return Utf16ToAnsi(Units(text)); }

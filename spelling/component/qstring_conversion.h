@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+struct TScanText;
+
 // The editor's text (QString, UTF-16) as the spell checker's byte strings, one
 // byte per UTF-16 unit and one unit per byte, as text_conversion.h converts
 // them: OEM (code page 437) for the text buffer and the engine's own words,
@@ -11,6 +13,9 @@
 
 // The control's text as code page 437 bytes, one per character.
 std::string ToOemText(const QString& text);
+// The control's text as the spell checker scans it: accents composed with
+// their letters (scan_text.h), positions as UTF-16 units of `text`.
+TScanText ToScanText(const QString& text);
 // Code page 437 bytes to text, one character per byte.
 QString FromOemText(const std::string& oem);
 

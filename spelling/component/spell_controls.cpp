@@ -1,6 +1,8 @@
 #include "spell_controls.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <algorithm>
 
 void TEnterEdit::keyPressEvent(QKeyEvent* event) {
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -108,4 +110,30 @@ int VirtualKeyCode(const QKeyEvent* event) {
     default:
       return 0;
   }
+}
+
+void TNewListBox::SetItemHeight(int designHeight) {
+  FDesignItemHeight = designHeight;
+  ApplyItemHeight();
+}
+
+void TNewListBox::changeEvent(QEvent* event) {
+  QListWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) ApplyItemHeight();
+}
+
+void TNewListBox::ApplyItemHeight() {
+  if (FDesignItemHeight <= 0) return;
+  // A row draws its text centred on the font's height: what the tallest
+  // letters reach beyond the ascent or the descent is needed on both sides,
+  // and a pixel more, so that no accent touches the next row.
+  const QFontMetrics metrics(font());
+  const QRect tallest =
+      metrics.boundingRect(QStringLiteral("\u00c2\u00ca\u00c5\u00c9\u00d1\u00c7gjpqy"));
+  const int beyond =
+      std::max({0, -tallest.top() - metrics.ascent(), tallest.bottom() + 1 - metrics.descent()});
+  const int height = std::max(FDesignItemHeight, metrics.height() + 2 * (beyond + 1));
+  if (height == FItemHeight) return;
+  FItemHeight = height;
+  setStyleSheet(QString("QListWidget::item { height: %1px; }").arg(height));
 }

@@ -34,6 +34,9 @@ class TNewListBox : public QListWidget {
  public:
   explicit TNewListBox(QWidget* parent = nullptr) : QListWidget(parent) {}
   void Change() { emit OnChange(this); }
+  // Rows of the designed height, or higher where the list's font needs it to
+  // show a whole word: a capital's accent above, a descender below.
+  void SetItemHeight(int designHeight);
 
  signals:
   void OnChange(QObject* sender);
@@ -46,6 +49,12 @@ class TNewListBox : public QListWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ApplyItemHeight();
+  int FDesignItemHeight = 0;
+  int FItemHeight = 0;
 };
 
 // The Windows virtual-key code of a key event (letters and main-keyboard

@@ -244,7 +244,7 @@ void TAbsSpellDialog::MakeWordControls(QWidget* parent, const QRect& word, const
   lstSuggest = new TNewListBox(parent);
   lstSuggest->setGeometry(list);
   lstSuggest->setUniformItemSizes(true);
-  lstSuggest->setStyleSheet(QString("QListWidget::item { height: %1px; }").arg(itemHeight));
+  lstSuggest->SetItemHeight(itemHeight);
   connect(lstSuggest, &TNewListBox::OnChange, this, &TAbsSpellDialog::lstSuggestChange);
   connect(lstSuggest, &TNewListBox::DblClick, this, &TAbsSpellDialog::lstSuggestDblClick);
 

@@ -54,11 +54,16 @@ TDictionary::~TDictionary() {
 
 bool TDictionary::OpenDictionary(const std::string& FileName) {
   if (IsDictionaryOpen(FileName)) return true;
+  std::unique_ptr<TDCTFile> file, parts;
   try {
-    DCTFiles.Append(new TDCTFile(FileName));
+    file = std::make_unique<TDCTFile>(FileName);
   } catch (const TEFOpenError&) {
     return false;
   }
+  const std::string partsName = CompoundFileName(FileName);
+  if (!partsName.empty() && FileExists(partsName)) parts = std::make_unique<TDCTFile>(partsName);
+  DCTFiles.Append(file.release());
+  if (parts) FCompoundParts.push_back(std::move(parts));
   return true;
 }
 
@@ -118,14 +123,26 @@ bool TDictionary::IsExcluded(const std::string& Word) const {
 }
 
 bool TDictionary::IsValidWord(const std::string& Word) {
-  std::string word = LowerOem(CutWord(Word));
-  if (word.size() >= 2 && word.compare(word.size() - 2, 2, "'s") == 0) word.resize(word.size() - 2);
+  std::string typed = CutWord(Word);
+  std::string word = LowerOem(typed);
+  if (word.size() >= 2 && word.compare(word.size() - 2, 2, "'s") == 0) {
+    word.resize(word.size() - 2);
+    typed.resize(word.size());
+  }
   if (IsExcluded(word)) return false;
   if (UserWords.Contains(word)) return true;
   for (TLinkedListNode* n = DCTFiles.Head; n; n = n->Next)
     if (static_cast<TDCTFile*>(n)->ContainsWord(word)) return true;
+  return IsCompoundWord(typed);
+}
+
+bool TDictionary::IsCompoundWord(const std::string& Word) {
+  for (const std::unique_ptr<TDCTFile>& parts : FCompoundParts)
+    if (IsCompound(*parts, Word)) return true;
   return false;
 }
+
+bool TDictionary::Composes() const { return !FCompoundParts.empty(); }
 
 bool TDictionary::AddWord(const std::string& Word) {
   const std::string word = CutWord(Word);
@@ -137,5 +154,6 @@ bool TDictionary::AddWord(const std::string& Word) {
 
 void TDictionary::CloseDictionaries() {
   if (UserWordsModified) SaveUserDictionary();
+  FCompoundParts.clear();
   DCTFiles.Clear();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "compound_words.h"
 #include "dct_file.h"
 #include "linked_list.h"
 #include "word_lists.h"
@@ -39,7 +40,9 @@ class TDictionary {
   // Opens a .DCT file (full path) and appends it to the files asked by lookups.
   // True when a file of that name is open afterwards (one of the same file name,
   // folder and letter case ignored, counts), false when the file does not exist.
-  // Throws TEDictionaryCorrupt and TEInOutError.
+  // With the file comes its compound parts (NAME.CPD beside it, see
+  // compound_words.h) where there are any. Throws TEDictionaryCorrupt and
+  // TEInOutError (for either file).
   bool OpenDictionary(const std::string& FileName);
   bool IsDictionaryOpen(const std::string& FileName) const;
 
@@ -59,25 +62,32 @@ class TDictionary {
   // TEInOutError when it is no regular file or cannot be read.
   bool OpenExclusionList(const std::string& FileName);
 
-  // Word (OEM): not excluded, and a user word or stored in a .DCT file. ASCII
-  // letters are lowercased and a trailing "'s" is removed first.
+  // Word (OEM): not excluded, and a user word, stored in a .DCT file or a
+  // compound of a file's compound parts. Letters are lowercased and a
+  // trailing "'s" is removed first.
   bool IsValidWord(const std::string& Word);
   // Adds a word (OEM) that is not valid to the user words, lowercased in ASCII.
   // True when it was added.
   bool AddWord(const std::string& Word);
+  // An open dictionary file came with compound parts.
+  bool Composes() const;
   // Saves modified user words and closes every .DCT file.
   void CloseDictionaries();
 
-  // Replacements for a misspelled word (ANSI): two-word splits of correct words,
-  // then similar-sounding dictionary and user words ranked by similarity; at
-  // most MaxCount entries, ANSI, in the letter case of Word.
+  // Replacements for a misspelled word (ANSI): two-word splits of correct words
+  // (written together, once, where a dictionary composes words and they make a
+  // compound in the word's case), then similar-sounding dictionary and user
+  // words ranked by similarity; at most MaxCount entries, ANSI, in the letter
+  // case of Word.
   std::vector<std::string> Suggest(const std::string& Word, std::uint16_t MaxCount);
   // Words of the first .DCT file that begin with Prefix (ANSI) and are longer
   // than it, in stored order, at most MaxCount, in the letter case of Prefix.
   std::vector<std::string> CompleteWord(const std::string& Prefix, std::uint16_t MaxCount);
 
-  // Steps of Suggest and CompleteWord. SplitSuggestions takes a lowercased OEM word.
-  std::vector<std::string> SplitSuggestions(const std::string& Word, std::uint16_t MaxCount);
+  // Steps of Suggest and CompleteWord. SplitSuggestions takes a lowercased OEM
+  // word and the word as typed (ANSI), whose case a compound takes.
+  std::vector<std::string> SplitSuggestions(const std::string& Word, std::uint16_t MaxCount,
+                                            const std::string& Model = std::string());
   static void FinishSuggestionList(std::vector<std::string>& List, const std::string& Model);
   // S in the letter case of Model (both ANSI): all capitals when Model's second
   // character (or its only one) is no small letter, else lower case with the
@@ -94,6 +104,9 @@ class TDictionary {
  private:
   std::string FirstDictionaryFolder() const;
   bool IsExcluded(const std::string& Word) const;
+  bool IsCompoundWord(const std::string& Word);
+
+  std::vector<std::unique_ptr<TDCTFile>> FCompoundParts;  // of the open files, in order
 };
 
 // The process-wide dictionary service; null when there is none. The spell

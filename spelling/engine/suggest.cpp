@@ -5,14 +5,23 @@
 #include "words.h"
 
 std::vector<std::string> TDictionary::SplitSuggestions(const std::string& Word,
-                                                       std::uint16_t MaxCount) {
+                                                       std::uint16_t MaxCount,
+                                                       const std::string& Model) {
   std::vector<std::string> result;
   if (Word.size() < 2) return result;
+  // A language that composes words writes two parts of a compound as one
+  // word: the compound (as FinishSuggestionList will case it) where it is one.
+  const bool compound =
+      Composes() && IsValidWord(AnsiToOemWord(MatchCase(OemToAnsiWord(Word), Model)));
   for (std::size_t i = 1; i < Word.size(); ++i) {
     const std::string left = Word.substr(0, i), right = Word.substr(i);
     if (IsValidWord(left) && IsValidWord(right)) {
-      result.push_back(left);
-      result.back().append(1, ' ').append(right);
+      if (!compound || left.size() < MinCompoundPart || right.size() < MinCompoundPart) {
+        result.push_back(left);
+        result.back().append(1, ' ').append(right);
+      } else if (std::find(result.begin(), result.end(), Word) == result.end()) {
+        result.push_back(Word);
+      }
     }
     if (result.size() >= MaxCount) break;
   }
@@ -23,7 +32,7 @@ std::vector<std::string> TDictionary::Suggest(const std::string& Word, std::uint
   const std::string model = CutWord(Word);
   if (MaxCount == 0) return {};
   const std::string w = LowerOem(AnsiToOemWord(model));
-  std::vector<std::string> result = SplitSuggestions(w, MaxCount);
+  std::vector<std::string> result = SplitSuggestions(w, MaxCount, model);
   if (MaxCount > result.size()) {
     // The ranked list counts in 8 bits; more than 255 places cannot be held.
     const auto places =

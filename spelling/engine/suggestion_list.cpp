@@ -18,6 +18,9 @@ const std::array<char, 256>& PhoneticTable() {
     std::array<char, 256> t{};
     for (std::size_t i = 0; kCodes[i]; ++i)
       if (t[kLetters[i]] == 0) t[kLetters[i]] = kCodes[i];  // first occurrence counts
+    // ß is a letter of words and stands for "ss": it codes as S does, so
+    // Straße and Strasse sound alike.
+    t[0xDF] = t['S'];
     return t;
   }();
   return table;

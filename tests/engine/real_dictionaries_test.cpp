@@ -109,19 +109,26 @@ TEST(RealDictionaries, AccentedProsePassesWhole) {
   }
 }
 
-// The case of a suggestion follows the word by Windows-1252's letter pairs.
+// Suggestions of the real dictionaries: the case follows the word by Windows-1252's letter
+// pairs; ß sounds as ss; a split of a compound is offered written together.
 TEST(RealDictionaries, SuggestionsKeepTheCaseOfAccentedWords) {
   struct TCase {
     const char* File;
     const char* Wrong;  // UTF-8
     const char* Right;
   };
-  for (const TCase& c : {TCase{"GERMAN.DCT", "f\u00fcrr", "f\u00fcr"},
-                         TCase{"GERMAN.DCT", "B\u00fccherr", "B\u00fccher"},
-                         TCase{"GERMAN.DCT", "M\u00c4RZZ", "M\u00c4RZ"},
-                         TCase{"GERMAN.DCT", "\u00e4pfell", "\u00e4pfel"},
-                         TCase{"FRENCH.DCT", "v\u00e9rificasion", "v\u00e9rification"},
-                         TCase{"FRENCH.DCT", "\u00c9COLLE", "\u00c9COLE"}}) {
+  for (const TCase& c :
+       {TCase{"GERMAN.DCT", "f\u00fcrr", "f\u00fcr"},
+        TCase{"GERMAN.DCT", "B\u00fccherr", "B\u00fccher"},
+        TCase{"GERMAN.DCT", "M\u00c4RZZ", "M\u00c4RZ"},
+        TCase{"GERMAN.DCT", "\u00e4pfell", "\u00e4pfel"},
+        TCase{"FRENCH.DCT", "v\u00e9rificasion", "v\u00e9rification"},
+        TCase{"FRENCH.DCT", "\u00c9COLLE", "\u00c9COLE"},
+        // ß codes as "ss" in the phonetic code
+        TCase{"GERMAN.DCT", "Strasse", "Stra\u00dfe"},
+        // a split: the compound written together, else two words
+        TCase{"GERMAN.DCT", "DateiVerwaltung", "Dateiverwaltung"},
+        TCase{"GERMAN.DCT", "dasist", "das ist"}, TCase{"ENGLISH.DCT", "alot", "a lot"}}) {
     if (!std::filesystem::exists(ProgramFile(c.File))) continue;
     TDictionary d;
     ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
@@ -129,5 +136,44 @@ TEST(RealDictionaries, SuggestionsKeepTheCaseOfAccentedWords) {
     for (const std::string& s : d.Suggest(Utf8ToAnsi(c.Wrong), 10)) list.push_back(AnsiToUtf8(s));
     EXPECT_NE(std::find(list.begin(), list.end(), c.Right), list.end())
         << c.Wrong << ": " << ::testing::PrintToString(list);
+  }
+}
+
+// German and Dutch take the compounds of their parts (GERMAN.CPD, DUTCH.CPD);
+// a misspelt compound, or one that splits into two real words that may not be
+// joined, stays flagged. The other languages compose nothing.
+TEST(RealDictionaries, GermanAndDutchTakeCompoundsOfTheirParts) {
+  struct TCase {
+    const char* File;
+    const char* Utf8;
+    bool Valid;
+  };
+  for (const TCase& c : {
+           TCase{"GERMAN.DCT", "Seitenleiste", true},
+           TCase{"GERMAN.DCT", "Dateiverwaltung", true},
+           TCase{"GERMAN.DCT", "Festplattenbelegungsanalyse", true},
+           TCase{"GERMAN.DCT", "Anwendungsfenster", true},  // linking s
+           TCase{"GERMAN.DCT", "Bildschirmhelligkeit", true},
+           TCase{"GERMAN.DCT", "DATEIVERWALTUNG", true},
+           TCase{"GERMAN.DCT", "Seitenlieste", false},
+           TCase{"GERMAN.DCT", "Dateiverwaltnug", false},
+           TCase{"GERMAN.DCT", "DateiVerwaltung", false},  // two words, not one
+           TCase{"GERMAN.DCT", "derund", false},           // der + und join nothing
+           TCase{"GERMAN.DCT", "beispielweise", false},
+           TCase{"DUTCH.DCT", "veiligheidsinstellingen", true},
+           TCase{"DUTCH.DCT", "schermtoetsenbord", true},
+           TCase{"DUTCH.DCT", "netwerkkabl", false},
+           TCase{"DUTCH.DCT", "deenhet", false},  // de + eenheid? de + en + het
+           TCase{"ENGLISH.DCT", "doorbellhouse", false},
+           TCase{"BRITISH.DCT", "doorbellhouse", false},
+           TCase{"FRENCH.DCT", "portefen\u00eatre", false},
+       }) {
+    if (!std::filesystem::exists(ProgramFile(c.File))) continue;
+    TDictionary d;
+    ASSERT_TRUE(d.OpenDictionary(ProgramFile(c.File)));
+    EXPECT_EQ(d.IsValidWord(Utf8ToOem(c.Utf8)), c.Valid) << c.File << " " << c.Utf8;
+    if (std::string(c.Utf8) == "DateiVerwaltung") {
+      EXPECT_EQ(d.Suggest("DateiVerwaltung", 10).at(0), "Dateiverwaltung") << "not two words";
+    }
   }
 }

@@ -35,6 +35,10 @@ TEST(PhoneticCode, CodesFollowingConsonantsDropVowelsAndMergeRepeats) {
        {TCase{"cat", "C300", "C3"}, TCase{"robert", "R163", "R163"},
         TCase{"rupert", "R163", "R163"}, TCase{"kick", "K200", "K2"}, TCase{"ss", "S200", "S2"},
         TCase{"tea", "T000", "T"}, TCase{"then", "T250", "T25"}, TCase{"helo", "H400", "H4"},
+        TCase{"strasse", "S362", "S362"},
+        TCase{"stra\xE1"
+              "e",
+              "S362", "S362"},  // ß as ss
         TCase{"don't",
               std::string("D5\0"
                           "3",

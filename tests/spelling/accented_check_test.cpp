@@ -39,4 +39,24 @@ TEST_F(AccentedCheck, AWordWithSharpSIsPresentedAndReplacedWhole) {
   EXPECT_EQ(Memo->GetTextBuf(), QString::fromUtf8("Die Stra\u00dfe ist GR\u00dcN"));
 }
 
+// Text in Unicode's decomposed form (each accent a mark after its letter) is
+// checked as the same text composed: the same words are presented, and a
+// replacement takes the whole decomposed word; every other character of the
+// text stays as it was, its marks included.
+TEST_F(AccentedCheck, DecomposedAccentsAreCheckedAsComposedAndReplacedWhole) {
+  InstallDictionary("ENGLISH.DCT", {"la", "pulsaci\u00f3n", "del", "bot\u00f3n", "y", "ni\u00f1o"});
+  const auto nfd = [](const char* utf8) {
+    return QString::fromUtf8(utf8).normalized(QString::NormalizationForm_D);
+  };
+  const QString text = nfd("La pulsaci\u00f3n del bot\u00f3n, palaci\u00f3n y ni\u00f1\u00f3.");
+  EXPECT_EQ(Check(text, {Type(QString::fromUtf8("pulsaci\u00f3n"), &A::btnReplaceClick),
+                         Type(QString::fromUtf8("ni\u00f1o"), &A::btnReplaceClick)}),
+            crCorrected);
+  EXPECT_EQ(Presented,
+            QStringList({QString::fromUtf8("palaci\u00f3n"), QString::fromUtf8("ni\u00f1\u00f3")}));
+  EXPECT_EQ(Memo->GetTextBuf(), nfd("La pulsaci\u00f3n del bot\u00f3n, ") +
+                                    QString::fromUtf8("pulsaci\u00f3n y ") +
+                                    QString::fromUtf8("ni\u00f1o") + ".");
+}
+
 }  // namespace

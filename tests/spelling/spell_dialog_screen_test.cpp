@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -198,6 +199,56 @@ TEST_F(SpellDialogScreen, TheWordInQuestionShowsWholeUpToFiftyLettersBesideItsLa
   EXPECT_EQ(Face(d->lblNotFound->font()), Face(SpellFormFont(15)))
       << "a short word is back at the designed size";
   EXPECT_GT(d->lblNotFound->width(), 66);
+}
+
+// The Word 96 style's list rows are designed 13 pixels high for a 12-pixel
+// face: every row still shows its whole word, the accent over a capital too.
+TEST_F(SpellDialogScreen, EverySuggestionRowShowsTheAccentsOfCapitals) {
+  for (TDialogTypes style : {dtWordPerfect, dtMSWord, dtWordPro96}) {
+    Spell->SetDialogStyle(style);
+    Spell->ShowDialog();
+    TAbsSpellDialog& d = *Spell->Dialog();
+    d.lstSuggest->clear();
+    d.lstSuggest->addItems({QString::fromUtf8("FEN\u00caTRE"), "FENETRE"});
+    d.lstSuggest->setCurrentItem(nullptr);  // no focus frame over either row
+    ASSERT_TRUE(WaitFor([&] { return d.isVisible() && d.lstSuggest->isVisible(); }));
+    QWidget* view = d.lstSuggest->viewport();
+    const QRect accented = d.lstSuggest->visualItemRect(d.lstSuggest->item(0));
+    const QRect plain =
+        d.lstSuggest->visualItemRect(d.lstSuggest->item(1)).intersected(view->rect());
+    ASSERT_EQ(accented.size(), plain.size()) << "style " << style;
+    // What the display shows of both rows, once it shows the list as drawn.
+    QImage a, b;
+    ASSERT_TRUE(WaitFor([&] {
+      a = OnScreen(*view, accented);
+      b = OnScreen(*view, plain);
+      return OnScreen(*view, view->rect()) == Rendered(*view);
+    }));
+    const QString stem = QString("%1/rows-%2").arg(QDir::currentPath()).arg(style);
+    a.save(stem + "-accented.png");
+    b.save(stem + "-plain.png");
+    // The first line of ink of each row: the circumflex stands above the E.
+    // The row's background is its most frequent colour; a line of it all
+    // across holds no ink.
+    const auto inkTop = [](const QImage& image) {
+      QHash<QRgb, int> counts;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+      QRgb background = 0;
+      for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background)) background = it.key();
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (image.pixel(x, y) != background) return y;
+      return image.height();
+    };
+    const QRect differs = Difference(a, b);
+    EXPECT_FALSE(differs.isEmpty()) << "style " << style << ": see " << stem.toStdString();
+    EXPECT_LT(inkTop(a), inkTop(b)) << "style " << style << ": the accent is cut";
+    EXPECT_GT(inkTop(a), 0) << "style " << style << ": the accent touches the row's top";
+    EXPECT_GE(accented.height(), 13);
+    Spell->HideDialog();
+  }
 }
 
 }  // namespace

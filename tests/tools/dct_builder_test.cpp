@@ -184,3 +184,37 @@ TEST_F(DCTBuilder, HunspellAffixFilesOfOtherLanguagesExpandToo) {
   EXPECT_EQ(pairs.Expand("ami", "()S."), (TList{"amis"}));  // needs an affix
   EXPECT_EQ(pairs.Expand("ami", "{}"), TList{});            // forbidden
 }
+
+// The compound flags of a frami-like affix file: where each form may stand in
+// a compound, the forms only for compounds (a linking s) included.
+TEST_F(DCTBuilder, CompoundFlagsSayWhereEachFormMayStand) {
+  WriteFile("de.aff",
+            "SET UTF-8\nCOMPOUNDBEGIN x\nCOMPOUNDMIDDLE y\nCOMPOUNDEND z\n"
+            "COMPOUNDPERMITFLAG c\nONLYINCOMPOUND o\nNEEDAFFIX h\n"
+            "SFX j Y 1\nSFX j 0 0/xoc .\n"    // the entry itself, as a beginning
+            "SFX P Y 1\nSFX P 0 n .\n"        // a plain plural
+            "SFX e Y 1\nSFX e 0 0/yoc .\n");  // the entry itself, inside
+  THunspellAffixes affixes;
+  ASSERT_TRUE(affixes.Load(PathOf("de.aff")));
+  using TForm = THunspellAffixes::TCompoundForm;
+  const auto forms = [&](const char* word, const char* flags) {
+    std::vector<std::string> out;
+    for (const TForm& f : affixes.CompoundForms(word, flags))
+      out.push_back(f.Form + (f.Begin ? "B" : "") + (f.Middle ? "M" : "") + (f.End ? "E" : "") +
+                    (f.Capital ? "^" : ""));
+    return out;
+  };
+  using TList = std::vector<std::string>;
+  EXPECT_EQ(forms("Arbeits", "hj"), TList{"ArbeitsB^"});  // needs its affix, then begins
+  EXPECT_EQ(forms("leiste", "ozP"), (TList{"leisteE", "leistenE"}));  // a suffix may end one
+  EXPECT_EQ(forms("seiten", "he"), TList{"seitenM"});
+  EXPECT_EQ(forms("Haus", "P"), TList{});  // no compound flags
+  EXPECT_TRUE(affixes.Composes());
+  EXPECT_TRUE(affixes.Expand("Arbeits", "hj").empty());  // only for compounds
+
+  THunspellAffixes plain;
+  WriteFile("en.aff", "SET UTF-8\nSFX S Y 1\nSFX S 0 s .\n");
+  ASSERT_TRUE(plain.Load(PathOf("en.aff")));
+  EXPECT_FALSE(plain.Composes());
+  EXPECT_TRUE(plain.CompoundForms("cat", "S").empty());
+}

@@ -50,4 +50,22 @@ TEST_F(ListMode, FiftyWordCharactersEndTheListingWithTheAbortMessage) {
   EXPECT_EQ(listing.Errors, "Aborting spell check (Invalid word): \n" + run + "\n");
 }
 
+// Decomposed accents (NFD) are scanned with their letters: the same words as
+// the composed text (NFC), each printed as the text has it, and a character
+// that code page 437 holds only for scanning (₧) printed as itself.
+TEST_F(ListMode, DecomposedTextListsTheWordsOfTheComposedTextAsTheTextHasThem) {
+  InstallDictionary("ENGLISH.DCT", {"la", "pulsaci\u00f3n", "del", "bot\u00f3n"});
+  ASSERT_TRUE(Spell->LoadDictionary());
+  const QString nfc =
+      QString::fromUtf8("La pulsaci\u00f3n del bot\u00f3n, palaci\u00f3n y NI\u00d1O. x\u20a7y");
+  const QString nfd = nfc.normalized(QString::NormalizationForm_D);
+  ASSERT_NE(nfd, nfc);
+  const QStringList composed = {QString::fromUtf8("palaci\u00f3n"), QString::fromUtf8("NI\u00d1O"),
+                                QString::fromUtf8("x\u20a7y")};
+  EXPECT_EQ(List(nfc.toStdString()).Words, composed);
+  QStringList decomposed;
+  for (const QString& word : composed) decomposed << word.normalized(QString::NormalizationForm_D);
+  EXPECT_EQ(List(nfd.toStdString()).Words, decomposed);
+}
+
 }  // namespace

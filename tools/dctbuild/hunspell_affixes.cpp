@@ -50,6 +50,16 @@ bool THunspellAffixes::Load(const std::string& Path) {
       FOnlyInCompound = Decode(flag);
     else if (kind == "FORBIDDENWORD")
       FForbidden = Decode(flag);
+    else if (kind == "COMPOUNDFLAG")
+      FBegin = FMiddle = FEnd = Decode(flag);
+    else if (kind == "COMPOUNDBEGIN")
+      FBegin = Decode(flag);
+    else if (kind == "COMPOUNDMIDDLE")
+      FMiddle = Decode(flag);
+    else if (kind == "COMPOUNDEND")
+      FEnd = Decode(flag);
+    else if (kind == "COMPOUNDPERMITFLAG")
+      FPermit = Decode(flag);
     if ((kind != "PFX" && kind != "SFX") || !(fields >> strip >> add)) continue;
     const std::u32string key = Decode(flag);
     if (!(fields >> condition)) {  // the header: PFX A Y 1
@@ -181,5 +191,39 @@ std::vector<std::string> THunspellAffixes::Expand(const std::string& Word,
   std::vector<std::string> out;
   out.reserve(forms.size());
   for (const std::u32string& form : forms) out.push_back(Encode(form));
+  return out;
+}
+
+std::vector<THunspellAffixes::TCompoundForm> THunspellAffixes::CompoundForms(
+    const std::string& Word, const std::string& Flags) const {
+  std::u32string word, flagText;
+  DecodeUtf8(Word, word);
+  DecodeUtf8(Flags, flagText);
+  const TFlags flags = ParseFlags(flagText);
+  std::vector<TCompoundForm> out;
+  if (word.empty() || !Composes() || Has(flags, FForbidden)) return out;
+  const auto add = [&out](const std::u32string& form, bool begin, bool middle, bool end) {
+    const char32_t first = form[0];
+    const bool capital =
+        (first >= U'A' && first <= U'Z') || (first >= 0xC0 && first <= 0xDE && first != 0xD7);
+    if (begin || middle || end) out.push_back({Encode(form), begin, middle, end, capital});
+  };
+  const bool begin = Has(flags, FBegin), middle = Has(flags, FMiddle), end = Has(flags, FEnd);
+  if (!Has(flags, FNeedAffix)) add(word, begin, middle, end);
+  for (const std::u32string& flag : flags) {
+    const auto it = FRules.find(flag);
+    if (it == FRules.end()) continue;
+    for (const TRule& rule : it->second) {
+      std::u32string form;
+      if (!Apply(rule, word, form)) continue;
+      const TFlags& more = rule.Continuation;
+      const bool inside = Has(more, FPermit);
+      // A prefix may open a compound and a suffix close one; inside one an
+      // affix needs the permission.
+      add(form, Has(more, FBegin) || (begin && (!rule.Suffix || inside)),
+          Has(more, FMiddle) || (middle && inside),
+          Has(more, FEnd) || (end && (rule.Suffix || inside)));
+    }
+  }
   return out;
 }

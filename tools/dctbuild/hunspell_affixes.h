@@ -14,8 +14,18 @@
 // NEEDAFFIX entries and affixes give only their affixed forms; forms that
 // ONLYINCOMPOUND reserves for compounds are left out. Conditions, strings and
 // flags are compared by character (code point), not by byte.
+//
+// The compound flags (COMPOUNDFLAG, COMPOUNDBEGIN, COMPOUNDMIDDLE,
+// COMPOUNDEND, COMPOUNDPERMITFLAG) say which forms may stand in a compound and
+// where: CompoundForms lists them, the forms only for compounds included.
 class THunspellAffixes {
  public:
+  struct TCompoundForm {
+    std::string Form;  // UTF-8
+    bool Begin, Middle, End;
+    bool Capital;  // the form begins with a capital letter
+  };
+
   // Reads the rules of Path (UTF-8, or ISO 8859-1 when its SET line says so);
   // false when it cannot be read.
   bool Load(const std::string& Path);
@@ -23,6 +33,13 @@ class THunspellAffixes {
   std::string ToUtf8(const std::string& Line) const;
   // Word (UTF-8) and every form its Flags (the text after '/') give, in UTF-8.
   std::vector<std::string> Expand(const std::string& Word, const std::string& Flags) const;
+  // The rules name compound flags.
+  bool Composes() const { return !FBegin.empty() || !FEnd.empty(); }
+  // Word and its one-affix forms that may begin, stand inside or end a
+  // compound: the entry's own flags for the bare word, a prefix's form
+  // beginning and a suffix's form ending one as the entry may, and an affix's
+  // continuation flags (or COMPOUNDPERMITFLAG) for the rest.
+  std::vector<TCompoundForm> CompoundForms(const std::string& Word, const std::string& Flags) const;
 
  private:
   using TFlags = std::vector<std::u32string>;
@@ -51,5 +68,6 @@ class THunspellAffixes {
   bool FFullStrip = false;
   bool FLatin1 = false;
   std::u32string FNeedAffix, FOnlyInCompound, FForbidden;
+  std::u32string FBegin, FMiddle, FEnd, FPermit;
   std::map<std::u32string, std::vector<TRule>> FRules;
 };

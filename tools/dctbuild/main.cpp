@@ -1,10 +1,15 @@
 // kelvo98-dctbuild: writes a .DCT dictionary from word lists.
 //
 //   kelvo98-dctbuild [--keep-order] [--drop-possessives] [--exclude FILE]...
-//                    [--affixes FILE.aff] -o OUT.DCT [--hunspell] [--curated] LIST...
+//                    [--affixes FILE.aff [--compounds OUT.CPD]] -o OUT.DCT
+//                    [--hunspell] [--curated] LIST...
 //
 // Each LIST is UTF-8, one word a line, lines starting with '#' are notes; after --hunspell the
 // following lists are hunspell .dic files (count line, indented notes and "/FLAGS" are dropped).
+// --compounds also writes the compound parts that the affix file's compound flags give the
+// hunspell entries, in the letter tree of a .DCT file: each form behind "1" where it may begin a
+// compound ("4" where it is written with a capital, so that only a capitalised compound begins
+// with it), "2" where it may stand inside one and "3" where it may end one (compound_words.h).
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -16,16 +21,19 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: kelvo98-dctbuild [--keep-order] [--drop-possessives]\n"
-               "                        [--exclude FILE]... [--affixes FILE.aff]\n"
-               "                        -o OUT.DCT [--hunspell] [--curated] LIST...\n";
+  std::cerr
+      << "usage: kelvo98-dctbuild [--keep-order] [--drop-possessives]\n"
+         "                        [--exclude FILE]... [--affixes FILE.aff [--compounds OUT.CPD]]\n"
+         "                        -o OUT.DCT [--hunspell] [--curated] LIST...\n";
   return 64;
 }
 
-// Calls add for every word of a list; false when the file cannot be read.
-// Hunspell entries are expanded by affixes (when rules were loaded).
-template <typename TAdd>
-bool ReadList(const std::string& path, bool hunspell, const THunspellAffixes& affixes, TAdd add) {
+// Calls add for every word of a list, and compound for every hunspell entry
+// with flags; false when the file cannot be read. Hunspell entries are
+// expanded by affixes (when rules were loaded).
+template <typename TAdd, typename TCompound>
+bool ReadList(const std::string& path, bool hunspell, const THunspellAffixes& affixes, TAdd add,
+              TCompound compound) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::string line;
@@ -41,6 +49,7 @@ bool ReadList(const std::string& path, bool hunspell, const THunspellAffixes& af
       line = affixes.ToUtf8(line);
       const std::size_t slash = line.find('/');
       if (slash != std::string::npos) {
+        compound(line.substr(0, slash), line.substr(slash + 1));
         for (const std::string& form :
              affixes.Expand(line.substr(0, slash), line.substr(slash + 1)))
           add(form);
@@ -56,7 +65,7 @@ bool ReadList(const std::string& path, bool hunspell, const THunspellAffixes& af
 
 int main(int argc, char** argv) {
   TBuildOptions options;
-  std::string output;
+  std::string output, compoundOutput;
   std::vector<std::string> excludes;
   struct TList {
     std::string Path;
@@ -80,7 +89,9 @@ int main(int argc, char** argv) {
         std::cerr << "kelvo98-dctbuild: cannot read " << argv[i] << "\n";
         return 1;
       }
-    } else if (arg == "--exclude" && i + 1 < argc)
+    } else if (arg == "--compounds" && i + 1 < argc)
+      compoundOutput = argv[++i];
+    else if (arg == "--exclude" && i + 1 < argc)
       excludes.push_back(argv[++i]);
     else if (arg == "-o" && i + 1 < argc)
       output = argv[++i];
@@ -91,15 +102,26 @@ int main(int argc, char** argv) {
   }
   if (output.empty() || lists.empty()) return Usage();
 
-  TDCTBuilder builder(options);
+  TDCTBuilder builder(options), compounds;
+  const auto noCompounds = [](const std::string&, const std::string&) {};
+  const auto addCompoundParts = [&](const std::string& word, const std::string& flags) {
+    if (compoundOutput.empty()) return;
+    for (const THunspellAffixes::TCompoundForm& part : affixes.CompoundForms(word, flags)) {
+      if (part.Begin) compounds.AddWord((part.Capital ? "4" : "1") + part.Form);
+      if (part.Middle) compounds.AddWord("2" + part.Form);
+      if (part.End) compounds.AddWord("3" + part.Form);
+    }
+  };
   for (const std::string& path : excludes)
-    if (!ReadList(path, false, affixes, [&](const std::string& w) { builder.Exclude(w); })) {
+    if (!ReadList(
+            path, false, affixes, [&](const std::string& w) { builder.Exclude(w); }, noCompounds)) {
       std::cerr << "kelvo98-dctbuild: cannot read " << path << "\n";
       return 1;
     }
   for (const TList& list : lists)
-    if (!ReadList(list.Path, list.Hunspell, affixes,
-                  [&](const std::string& w) { builder.AddWord(w, list.Curated); })) {
+    if (!ReadList(
+            list.Path, list.Hunspell, affixes,
+            [&](const std::string& w) { builder.AddWord(w, list.Curated); }, addCompoundParts)) {
       std::cerr << "kelvo98-dctbuild: cannot read " << list.Path << "\n";
       return 1;
     }
@@ -113,6 +135,12 @@ int main(int argc, char** argv) {
               << " longer than 50 characters, " << r.Empty << " empty, " << r.Possessives
               << " possessives, " << r.Excluded << " excluded; " << r.Nodes << " nodes, "
               << image.size() << " bytes\n";
+    if (!compoundOutput.empty()) {
+      const std::vector<std::uint8_t> parts = compounds.Build();
+      WriteFileBytes(compoundOutput, parts);
+      std::cout << compoundOutput << ": " << compounds.Report().Kept << " compound parts, "
+                << parts.size() << " bytes\n";
+    }
   } catch (const std::exception& e) {
     std::cerr << "kelvo98-dctbuild: " << output << ": " << e.what() << "\n";
     return 1;

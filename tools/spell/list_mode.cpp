@@ -3,6 +3,7 @@
 #include <iostream>
 #include <unordered_map>
 
+#include "scan_text.h"
 #include "spelling_engine.h"
 #include "text_buffer.h"
 #include "text_conversion.h"
@@ -22,8 +23,9 @@ std::string ReadAll(std::istream& in) {
 
 void ListUnknownWords(TDictionary& dictionary, std::istream& in, std::ostream& out,
                       std::ostream& err) {
-  const std::string text = Utf8ToOemText(ReadAll(in));
-  TPCharBuffer buffer(text.c_str());
+  const std::string utf8 = ReadAll(in);
+  const TScanText text = Utf8ToScanText(utf8);
+  TPCharBuffer buffer(text.Oem.c_str());
   buffer.SkipTags = true;  // the editor checks with SupportHTML on
   buffer.OnInvalidWord = [&err](const std::string& word) {
     std::string message = InvalidWordMessage(AnsiToUtf8(OemToAnsiWord(word)));
@@ -39,6 +41,10 @@ void ListUnknownWords(TDictionary& dictionary, std::istream& in, std::ostream& o
     if (word.size() < 2 || buffer.IsNumber) continue;
     auto found = known.find(word);
     if (found == known.end()) found = known.emplace(word, dictionary.IsValidWord(word)).first;
-    if (!found->second) out << AnsiToUtf8(OemToAnsiWord(word)) << '\n';
+    // The word as the text has it, every character and accent mark.
+    const std::size_t start = text.Starts[static_cast<std::size_t>(buffer.WordStart - 1)];
+    if (!found->second)
+      out << utf8.substr(start, text.Starts[static_cast<std::size_t>(buffer.WordEnd - 1)] - start)
+          << '\n';
   }
 }
