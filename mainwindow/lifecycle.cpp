@@ -2,6 +2,7 @@
 // start, and the close.
 
 #include <QAction>
+#include <QScopedValueRollback>
 
 #include "application.h"
 #include "document.h"
@@ -155,7 +156,14 @@ void TMainKelvo98::MemoChange() {
     MainMemo->viewport()->update();
     FLastMemoClientHeight = clientHeight;
   }
-  if (MainMemo->isVisible()) MainMemo->setFocus();
+  // Moving the focus commits the input method's pending text into the memo
+  // (Wayland's text input does so on every focus change), which changes the
+  // text and so comes back here before setFocus returns: that nested change
+  // leaves the focus to the call already under way.
+  if (MainMemo->isVisible() && !FMemoTakingFocus) {
+    const QScopedValueRollback<bool> taking(FMemoTakingFocus, true);
+    MainMemo->setFocus();
+  }
 }
 
 void TMainKelvo98::MainMemoEnter() { FLastMemoClientHeight = MainMemo->viewport()->height(); }

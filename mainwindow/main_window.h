@@ -135,6 +135,8 @@ class TMainKelvo98 : public QMainWindow {
   bool FOffscreen = false;
   bool FMaximizedOnExitFlag = false;
   int FLastMemoClientHeight = 0;
+  // MemoChange is giving the memo the focus (see MemoChange).
+  bool FMemoTakingFocus = false;
   QTimer FMinimizeTimer;
 
   // Controls, owned by the window through Qt's parent ownership.
