@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "application.h"
+#include "changed_file_notice.h"
 #include "document.h"
 #include "edit_commands.h"
 #include "help_engine.h"
@@ -141,7 +142,11 @@ void TMainKelvo98::RestoreOffscreenPosition() {
 
 void TMainKelvo98::FormShow() { setFocus(); }
 
-void TMainKelvo98::FormActivate() { MainMemo->repaint(); }
+void TMainKelvo98::FormActivate() {
+  MainMemo->repaint();
+  // Not while starting up: the document is only being opened.
+  if (!FStartingUp) FChangedFileNotice->WindowActivated();
+}
 
 void TMainKelvo98::FormResize() {
   FServices.Application->SetTitle(windowTitle());

@@ -13,6 +13,7 @@ class QMenu;
 class QPlainTextEdit;
 class QStatusBar;
 class QToolBar;
+class TChangedFileNotice;
 class TDisplaySettings;
 class TDocument;
 class TEditCommands;
@@ -163,4 +164,5 @@ class TMainKelvo98 : public QMainWindow {
   TPrintCommands* FPrintCommands = nullptr;
   TTimedBackup* FBackup = nullptr;
   TStatusPanels* FStatusPanels = nullptr;
+  TChangedFileNotice* FChangedFileNotice = nullptr;
 };

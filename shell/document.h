@@ -53,6 +53,9 @@ class TDocument : public QObject {
   // Reads `path` into the control. A file larger than the control holds, or one
   // that cannot be read, is offered to the word processor.
   TLoadResult LoadDocument(const QString& path);
+  // Whether the current file changed on disk since it was last read or saved
+  // here (a file deleted meanwhile has not); `now` receives its stamp.
+  bool ChangedOnDisk(TFileStamp& now) const;
   // Writes the text to `path`; on failure shows the system's message and returns false.
   bool SaveDocumentTo(const QString& path);
   // Asks to save a modified text and saves it when told to; puts a named

@@ -80,7 +80,8 @@ TEST_F(OnWayland, TheCloseKeepsTheStoredPlaceAndStoresTheSize) {
     const char* Stored;
     const char* Top;
     const char* Left;
-  } cases[] = {{"\"Top\"=\"120\"\n\"Left\"=\"140\"\n", "120", "140"}, {"", "<missing>", "<missing>"}};
+  } cases[] = {{"\"Top\"=\"120\"\n\"Left\"=\"140\"\n", "120", "140"},
+               {"", "<missing>", "<missing>"}};
   for (const auto& c : cases) {
     WriteSettings(QString("\"Autoload\"=\"0\"\n%1").arg(c.Stored));
     TMainKelvo98& w = Start();
