@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "fixed_form.h"
 #include "screen.h"
 
 namespace {
@@ -13,6 +14,10 @@ QLabel* CentredLabel(const QString& text, QWidget* parent, const QRect& geometry
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setGeometry(geometry);
   return label;
+}
+
+QString VersionText() {
+  return QStringLiteral("Windows 95/NT Version ") + QLatin1String(TAbtKelvo98::VersionNumber);
 }
 
 }  // namespace
@@ -50,6 +55,9 @@ TAbtKelvo98::TAbtKelvo98(const TScreen& screen, QWidget* parent)
   OKButton->setDefault(true);
   OKButton->setFocus();
   connect(OKButton, &QPushButton::clicked, this, &TAbtKelvo98::accept);
+  // FormCreate sets the version's text too; the form is fitted to it first.
+  Version->setText(VersionText());
+  FitFixedForm(*this);
 
   FormCreate(screen);
 }
@@ -63,6 +71,6 @@ void TAbtKelvo98::FormCreate(const TScreen& screen) {
   Panel1->move((width() - Panel1->width()) / 2 + 1, Panel1->y());
   PgmTitle->move((Panel1->width() - PgmTitle->width()) / 2, PgmTitle->y());
   OKButton->move((width() - OKButton->width()) / 2, OKButton->y());
-  Version->setText(QStringLiteral("Windows 95/NT Version ") + QLatin1String(VersionNumber));
+  Version->setText(VersionText());
   move((screen.Width() - width()) / 2, (screen.Height() - height()) / 2);
 }

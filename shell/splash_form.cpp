@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "fixed_form.h"
+
 namespace {
 
 constexpr int kBorder = 1;
@@ -46,6 +48,7 @@ TSplash98::TSplash98(const QString& applicationTitle, QWidget* parent)
   auto* layout = new QHBoxLayout(border);
   layout->addWidget(picture);
   layout->addWidget(label, 1);
+  FitFixedForm(*this);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
