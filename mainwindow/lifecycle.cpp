@@ -118,6 +118,9 @@ void TMainKelvo98::ApplyLaunchShowState() {
     FSavedLeft = x();
     FOffscreen = true;
     move(x(), OffscreenTop);
+    // A window manager keeps part of every window it maps on the screen
+    // (openbox the bottom of it): mapped iconic, none of it shows meanwhile.
+    setWindowState(windowState() | Qt::WindowMinimized);
   } else if (FMaximizedOnExitFlag) {
     setWindowState(windowState() | Qt::WindowMaximized);
   }
@@ -127,9 +130,13 @@ void TMainKelvo98::MinimizeTimerTimer() {
   if (LaunchedMinimized() ||
       (mnuLaunchMinimized->isChecked() && !(windowState() & Qt::WindowMaximized))) {
     // Top goes back first: a window manager that is given a new position
-    // while it iconifies a window (openbox) maps the window again.
-    RestoreOffscreenPosition();
-    FServices.Application->Minimize();
+    // while it iconifies a window (openbox) maps the window again. A window
+    // mapped iconic is left so (asked again, openbox maps it too) and goes
+    // back to its place when first restored.
+    if (!isMinimized()) {
+      RestoreOffscreenPosition();
+      FServices.Application->Minimize();
+    }
   }
   FMinimizeTimer.stop();
 }

@@ -203,6 +203,8 @@ void TMainKelvo98::resizeEvent(QResizeEvent* event) {
 void TMainKelvo98::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  // A minimized start restored before its place was given back.
+  if (event->type() == QEvent::WindowStateChange && !isMinimized()) RestoreOffscreenPosition();
 }
 
 void TMainKelvo98::closeEvent(QCloseEvent* event) {

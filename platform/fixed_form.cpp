@@ -32,10 +32,10 @@ void NeedOfButton(const QPushButton& button, TGrowth& growth) {
   if (button.text().isEmpty() || !button.isVisibleTo(button.window())) return;
   QStyleOptionButton option;
   option.initFrom(&button);
-  option.features = button.isDefault() ? QStyleOptionButton::DefaultButton
-                                       : QStyleOptionButton::None;
-  const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                        &button);
+  option.features =
+      button.isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+  const QRect contents =
+      button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
   QSize need = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
   if (!button.icon().isNull()) need.rwidth() += button.iconSize().width() + 4;
   growth.Need(need, contents.size());
@@ -52,8 +52,7 @@ void FitFixedForm(QWidget& form) {
   }
   TGrowth growth;
   for (const QLabel* label : form.findChildren<QLabel*>()) NeedOfLabel(*label, growth);
-  for (const QPushButton* button : form.findChildren<QPushButton*>())
-    NeedOfButton(*button, growth);
+  for (const QPushButton* button : form.findChildren<QPushButton*>()) NeedOfButton(*button, growth);
   if (growth.X <= 1.0 && growth.Y <= 1.0) return;
   for (QWidget* child : form.findChildren<QWidget*>()) {
     if (child->isWindow()) continue;

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "about_box.h"
 #include "abort_print_form.h"
+#include "about_box.h"
 #include "doubles.h"
 #include "msword_dialog.h"
 #include "on_screen.h"
@@ -37,22 +37,24 @@ QStringList CutTexts(const QWidget& form) {
     if (!text.contains('\n')) {
       const QFontMetrics metrics = control.fontMetrics();
       const QRect ink = metrics.tightBoundingRect(text);
-      drawn = QRect(drawn.left() + std::max(0, ink.left()), drawn.top() + metrics.ascent() + ink.top(),
-                    std::min(drawn.width(), ink.width()), ink.height());
+      drawn =
+          QRect(drawn.left() + std::max(0, ink.left()), drawn.top() + metrics.ascent() + ink.top(),
+                std::min(drawn.width(), ink.width()), ink.height());
     }
     bool whole = room.contains(drawn);
     for (const QWidget* w = &control; whole && w != &form; w = w->parentWidget())
       whole = w->parentWidget()->rect().contains(w->geometry());
     if (!whole)
-      cut << QStringLiteral("%1 %2 in %3").arg(control.property("text").toString())
+      cut << QStringLiteral("%1 %2 in %3")
+                 .arg(control.property("text").toString())
                  .arg(QString::fromStdString(::testing::PrintToString(drawn)))
                  .arg(QString::fromStdString(::testing::PrintToString(room)));
   };
   for (const QLabel* label : form.findChildren<QLabel*>()) {
     if (label->text().isEmpty() || !label->isVisibleTo(&form)) continue;
     const QRect room = label->contentsRect();
-    const int flags = int(label->alignment()) | Qt::TextShowMnemonic |
-                      (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags =
+        int(label->alignment()) | Qt::TextShowMnemonic | (label->wordWrap() ? Qt::TextWordWrap : 0);
     check(*label, room, label->fontMetrics().boundingRect(room, flags, label->text()));
   }
   for (const QPushButton* button : form.findChildren<QPushButton*>()) {
@@ -63,8 +65,8 @@ QStringList CutTexts(const QWidget& form) {
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     int width = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
     if (!button->icon().isNull()) width += button->iconSize().width();
-    const QRect drawn = QStyle::alignedRect(
-        Qt::LeftToRight, Qt::AlignCenter, QSize(width, button->fontMetrics().height()), room);
+    const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                            QSize(width, button->fontMetrics().height()), room);
     check(*button, room, drawn);
   }
   return cut;
@@ -109,7 +111,8 @@ class TFixedFormsTest : public ::testing::Test, protected TTestServices {
       const std::unique_ptr<QWidget> form = f.Make();
       form->show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get())) << f.Name;
-      EXPECT_EQ(CutTexts(*form), QStringList()) << f.Name << " at " << points << " pt " << tag.toStdString();
+      EXPECT_EQ(CutTexts(*form), QStringList())
+          << f.Name << " at " << points << " pt " << tag.toStdString();
       EXPECT_GE(form->width(), f.Described.width()) << f.Name;
       EXPECT_GE(form->height(), f.Described.height()) << f.Name;
       EXPECT_LE(form->frameGeometry().width(), 1024) << f.Name;
