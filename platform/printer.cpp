@@ -100,11 +100,17 @@ TCupsOptions JobOptions(const QPrinter& printer) {
 }  // namespace
 
 TQtPrinter::TQtPrinter(TDestination destination)
-    : FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      FPainter(std::make_unique<QPainter>()) {
+    : FDestination(destination), FPainter(std::make_unique<QPainter>()) {}
+
+// Made at its first use: asking the print service for its printers (and
+// loading Qt's printing plugin and libcups for it) would otherwise hold up
+// every start of the editor.
+QPrinter& TQtPrinter::Printer() const {
+  if (FPrinter) return *FPrinter;
+  FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
   FPrinter->setCreator(QStringLiteral("Kelvo98"));
   QPrinterInfo printer;
-  if (destination == pdDefaultPrinter) {
+  if (FDestination == pdDefaultPrinter) {
     printer = QPrinterInfo::defaultPrinter();
     if (printer.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
       printer = QPrinterInfo::availablePrinters().constFirst();
@@ -114,23 +120,24 @@ TQtPrinter::TQtPrinter(TDestination destination)
   } else {
     FPrinter->setPrinterName(printer.printerName());
   }
+  return *FPrinter;
 }
 
 TQtPrinter::~TQtPrinter() {
   if (FPainter->isActive()) FPainter->end();
 }
 
-int TQtPrinter::PageWidth() const { return FPrinter->width(); }
+int TQtPrinter::PageWidth() const { return Printer().width(); }
 
-int TQtPrinter::PageHeight() const { return FPrinter->height(); }
+int TQtPrinter::PageHeight() const { return Printer().height(); }
 
 TPrinterOrientation TQtPrinter::Orientation() const {
-  return FPrinter->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
+  return Printer().pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
 }
 
-int TQtPrinter::Copies() const { return FPrinter->copyCount(); }
+int TQtPrinter::Copies() const { return Printer().copyCount(); }
 
-void TQtPrinter::SetCopies(int copies) { FPrinter->setCopyCount(copies); }
+void TQtPrinter::SetCopies(int copies) { Printer().setCopyCount(copies); }
 
 void TQtPrinter::SetFont(const QFont& font) {
   FFont = font;
@@ -144,7 +151,7 @@ void TQtPrinter::SetFontColor(const QColor& color) {
 }
 
 const QFontMetrics& TQtPrinter::Metrics() const {
-  if (!FMetrics) FMetrics = std::make_unique<QFontMetrics>(FFont, FPrinter.get());
+  if (!FMetrics) FMetrics = std::make_unique<QFontMetrics>(FFont, &Printer());
   return *FMetrics;
 }
 
@@ -153,10 +160,10 @@ int TQtPrinter::TextWidth(const QString& text) const { return Metrics().horizont
 int TQtPrinter::TextHeight(const QString&) const { return Metrics().height(); }
 
 QString TQtPrinter::OutputFileName() const {
-  return FPrinter->outputFormat() == QPrinter::PdfFormat ? FPrinter->outputFileName() : QString();
+  return Printer().outputFormat() == QPrinter::PdfFormat ? Printer().outputFileName() : QString();
 }
 
-bool TQtPrinter::PrintsToFile() const { return FPrinter->outputFormat() == QPrinter::PdfFormat; }
+bool TQtPrinter::PrintsToFile() const { return Printer().outputFormat() == QPrinter::PdfFormat; }
 
 void TQtPrinter::DeviceChanged() { FMetrics.reset(); }
 
@@ -191,43 +198,43 @@ void TQtPrinter::NarrowOutputFile() const {
 }
 
 void TQtPrinter::BeginSpool() {
-  RequireCupsQueue(FPrinter->printerName());
+  RequireCupsQueue(Printer().printerName());
   auto spool = std::make_unique<QTemporaryDir>();
   if (!spool->isValid())
     throw TEPrinter(QStringLiteral("Cannot make a spool folder: %1").arg(spool->errorString()));
   // A file name without ".pdf" keeps the device on its printer: Qt's print
   // engine then writes the job to that file instead of handing it to the queue.
-  FPrinter->setOutputFileName(spool->filePath(QStringLiteral("job")));
+  Printer().setOutputFileName(spool->filePath(QStringLiteral("job")));
   FSpool = std::move(spool);
 }
 
 std::unique_ptr<QTemporaryDir> TQtPrinter::TakeSpool() {
-  if (FSpool) FPrinter->setOutputFileName(QString());
+  if (FSpool) Printer().setOutputFileName(QString());
   return std::move(FSpool);
 }
 
 void TQtPrinter::DoBeginDoc() {
   if (PrintsToFile()) {
-    if (!FChosen || FPrinter->outputFileName().isEmpty())
-      FPrinter->setOutputFileName(DefaultPdfFileName());
+    if (!FChosen || Printer().outputFileName().isEmpty())
+      Printer().setOutputFileName(DefaultPdfFileName());
     NarrowOutputFile();
   } else {
     BeginSpool();
   }
-  FPrinter->setDocName(Title());
-  if (!FPainter->begin(FPrinter.get())) {
+  Printer().setDocName(Title());
+  if (!FPainter->begin(&Printer())) {
     const QString where = OutputFileName();
     TakeSpool();
     throw TEPrinter(
         where.isEmpty()
-            ? QStringLiteral("The printer %1 cannot start a job.").arg(FPrinter->printerName())
+            ? QStringLiteral("The printer %1 cannot start a job.").arg(Printer().printerName())
             : QStringLiteral("Cannot write the file %1.").arg(where));
   }
   ApplyCanvas();
 }
 
 void TQtPrinter::DoNewPage() {
-  if (!FPrinter->newPage()) throw TEPrinter(QStringLiteral("The printer cannot start a new page."));
+  if (!Printer().newPage()) throw TEPrinter(QStringLiteral("The printer cannot start a new page."));
   ApplyCanvas();
   QCoreApplication::processEvents();
 }
@@ -235,15 +242,15 @@ void TQtPrinter::DoNewPage() {
 void TQtPrinter::DoEndDoc() {
   const bool ended = FPainter->end();
   const std::unique_ptr<QTemporaryDir> spool = TakeSpool();
-  if (!ended || FPrinter->printerState() == QPrinter::Error)
+  if (!ended || Printer().printerState() == QPrinter::Error)
     throw TEPrinter(QStringLiteral("The print job could not be finished."));
   if (spool)
-    SubmitCupsJob(FPrinter->printerName(), spool->filePath(QStringLiteral("job")), Title(),
-                  JobOptions(*FPrinter));
+    SubmitCupsJob(Printer().printerName(), spool->filePath(QStringLiteral("job")), Title(),
+                  JobOptions(Printer()));
 }
 
 void TQtPrinter::DoAbort() {
-  const bool aborted = FPrinter->abort();
+  const bool aborted = Printer().abort();
   if (FPainter->isActive()) FPainter->end();
   // A spooled job is dropped whole: nothing of it has reached the queue.
   if (const std::unique_ptr<QTemporaryDir> spool = TakeSpool()) return;

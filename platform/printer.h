@@ -123,7 +123,7 @@ class TQtPrinter : public TPrinter {
   bool PrintsToFile() const override;
 
   // The device, for the print and printer setup dialogs.
-  QPrinter& Device() { return *FPrinter; }
+  QPrinter& Device() { return Printer(); }
   // The dialogs changed the device (printer, paper, orientation): measure anew.
   void DeviceChanged();
   // The print dialog's choice of printer or file is kept from now on.
@@ -149,7 +149,10 @@ class TQtPrinter : public TPrinter {
   std::unique_ptr<QTemporaryDir> TakeSpool();
   void NarrowOutputFile() const;
 
-  std::unique_ptr<QPrinter> FPrinter;
+  QPrinter& Printer() const;
+
+  const TDestination FDestination;
+  mutable std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<QPainter> FPainter;
   QFont FFont;
   QColor FColor = Qt::black;
