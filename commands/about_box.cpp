@@ -16,10 +16,6 @@ QLabel* CentredLabel(const QString& text, QWidget* parent, const QRect& geometry
   return label;
 }
 
-QString VersionText() {
-  return QStringLiteral("Windows 95/NT Version ") + QLatin1String(TAbtKelvo98::VersionNumber);
-}
-
 }  // namespace
 
 TAbtKelvo98::TAbtKelvo98(const TScreen& screen, QWidget* parent)
@@ -55,9 +51,6 @@ TAbtKelvo98::TAbtKelvo98(const TScreen& screen, QWidget* parent)
   OKButton->setDefault(true);
   OKButton->setFocus();
   connect(OKButton, &QPushButton::clicked, this, &TAbtKelvo98::accept);
-  // FormCreate sets the version's text too; the form is fitted to it first.
-  Version->setText(VersionText());
-  FitFixedForm(*this);
 
   FormCreate(screen);
 }
@@ -68,9 +61,28 @@ bool TAbtKelvo98::IsSmallScreen(const TScreen& screen) {
 
 void TAbtKelvo98::FormCreate(const TScreen& screen) {
   if (IsSmallScreen(screen)) PgmTitle->move(PgmTitle->x(), PgmTitle->y() - 5);
+  CentreControls();
+  Version->setText(QStringLiteral("Windows 95/NT Version ") + QLatin1String(VersionNumber));
+  move((screen.Width() - width()) / 2, (screen.Height() - height()) / 2);
+}
+
+void TAbtKelvo98::CentreControls() {
   Panel1->move((width() - Panel1->width()) / 2 + 1, Panel1->y());
   PgmTitle->move((Panel1->width() - PgmTitle->width()) / 2, PgmTitle->y());
   OKButton->move((width() - OKButton->width()) / 2, OKButton->y());
-  Version->setText(VersionText());
-  move((screen.Width() - width()) / 2, (screen.Height() - height()) / 2);
+}
+
+void TAbtKelvo98::showEvent(QShowEvent* event) {
+  // Fitted to the desktop's font when first shown, not at every start of the
+  // editor; a box that grows stays centred where it was.
+  if (!FFitted) {
+    FFitted = true;
+    const QRect before = geometry();
+    FitFixedForm(*this);
+    if (size() != before.size()) {
+      CentreControls();
+      move(before.center() - rect().center());
+    }
+  }
+  QDialog::showEvent(event);
 }

@@ -33,6 +33,12 @@ class TAbtKelvo98 : public QDialog {
   QLabel* Label3 = nullptr;
   QPushButton* OKButton = nullptr;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void FormCreate(const TScreen& screen);
+  void CentreControls();
+
+  bool FFitted = false;
 };

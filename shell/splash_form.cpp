@@ -47,7 +47,6 @@ TSplash98::TSplash98(const QString& applicationTitle, QWidget* parent)
   auto* layout = new QHBoxLayout(border);
   layout->addWidget(picture);
   layout->addWidget(label, 1);
-  FitFixedForm(*this);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
@@ -56,12 +55,17 @@ TSplash98::TSplash98(const QString& applicationTitle, QWidget* parent)
 }
 
 void TSplash98::setVisible(bool visible) {
-  // The picture is looked up (the icon theme searched, a file decoded) only
-  // for a splash that shows: most starts never show it.
+  // The picture is looked up (the icon theme searched, a file decoded), and
+  // the form fitted to the desktop's font, only for a splash that shows:
+  // most starts never show it.
   if (visible) {
     auto* picture = findChild<QLabel*>(QStringLiteral("Image1"));
-    if (picture && picture->pixmap().isNull())
+    if (picture && picture->pixmap().isNull()) {
       picture->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
+      const QPoint centre = geometry().center();
+      FitFixedForm(*this);
+      move(centre - rect().center());
+    }
   }
   QDialog::setVisible(visible);
   if (!visible) return;

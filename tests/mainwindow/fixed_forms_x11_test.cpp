@@ -136,7 +136,12 @@ TEST_F(FixedForms, KeepTheirDescribedSizeWhereTheTextFits) {
   QFont desktop = FDesktopFont;
   desktop.setPointSize(9);
   QApplication::setFont(desktop);
-  for (const TForm& f : Forms()) EXPECT_EQ(f.Make()->size(), f.Described) << f.Name;
+  for (const TForm& f : Forms()) {
+    const std::unique_ptr<QWidget> form = f.Make();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get())) << f.Name;
+    EXPECT_EQ(form->size(), f.Described) << f.Name;
+  }
 }
 
 // Twice the scale is set before the application starts: the test runs the
