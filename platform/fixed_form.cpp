@@ -1,6 +1,5 @@
 #include "fixed_form.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>

@@ -85,7 +85,7 @@ class TFixedFormsTest : public ::testing::Test, protected TTestServices {
   std::vector<TForm> Forms() {
     Screen.ScreenWidth = 1024;
     Screen.ScreenHeight = 768;
-    const auto spell = [this](auto* dialog) {
+    const auto spell = [](auto* dialog) {
       dialog->SetStatusText(QStringLiteral("Not found:"));
       dialog->SetBadWord(QStringLiteral("txet"));
       return std::unique_ptr<QWidget>(dialog);
