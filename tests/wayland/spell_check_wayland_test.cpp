@@ -2,11 +2,13 @@
 // with_wayland_compositor): the spell check in each dialog style, a close
 // while it waits, and what the close stores of a place the program cannot know.
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "main_window_fixture.h"
+#include "messages.h"
 #include "rich_edit.h"
 #include "spell_checker.h"
 #include "spelling_engine.h"
@@ -52,6 +54,28 @@ TEST_F(OnWayland, EachDialogStyleReplacesSkipsAndEnds) {
     Window.reset();
     SpellDictionary.reset();
   }
+}
+
+TEST_F(OnWayland, TheEndMessageIsARealBoxThatTheUserCloses) {
+  TQtMessageBoxes boxes("Kelvo98");
+  Services.Boxes = &boxes;
+  TMainKelvo98& w = StartUntitledWith("the text is here");
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QString shown;
+  // The box is pressed OK once it is on the compositor's screen; should it
+  // never come, the check would hang: the timer ends every wait.
+  QTimer press;
+  QObject::connect(&press, &QTimer::timeout, &w, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+    shown = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  press.start(50);
+  w.SpellCommands().mnuSpellCheckClick();
+  EXPECT_EQ(shown, "No errors found. Spell checking complete...");
+  EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->isHidden());
 }
 
 TEST_F(OnWayland, ClosingTheWindowWhileTheCheckWaitsEndsTheCheck) {
