@@ -1,4 +1,4 @@
-# kelvo_add_test(<name> SOURCES <files...> LIBS <targets...> [QT] [X11 | WM] [SCREEN <WxHxD>])
+# kelvo_add_test(<name> SOURCES <files...> LIBS <targets...> [QT] [X11 | WM | WAYLAND] [SCREEN <WxHxD>])
 #
 # One GoogleTest executable. QT tests get the QApplication main of tests/support
 # and run headless; every test gets a private HOME and XDG_CONFIG_HOME so that
@@ -6,8 +6,10 @@
 # X11 tests run each test on a private Xvfb of its own instead (what a display
 # shows or costs); WM tests also have openbox managing the windows. SCREEN sets
 # the size of that X server's screen (tests/support/with_x_server's default otherwise).
+# WAYLAND tests run as clients of a private weston on its headless backend
+# (tests/support/with_wayland_compositor), SCREEN then sizing its output.
 function(kelvo_add_test name)
-  cmake_parse_arguments(ARG "QT;X11;WM" "SCREEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;X11;WM;WAYLAND" "SCREEN" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE kelvo_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
@@ -19,7 +21,10 @@ function(kelvo_add_test name)
     "SHELL:-include \"${CMAKE_SOURCE_DIR}/tests/support/qt_printers.h\"")
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   file(MAKE_DIRECTORY ${home}/config)
-  if(ARG_WM)
+  if(ARG_WAYLAND)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+      "${CMAKE_SOURCE_DIR}/tests/support/with_wayland_compositor")
+  elseif(ARG_WM)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
       "${CMAKE_SOURCE_DIR}/tests/support/with_x_server;--wm")
   elseif(ARG_X11)

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "fixed_form.h"
 #include "screen.h"
 
 namespace {
@@ -60,9 +61,28 @@ bool TAbtKelvo98::IsSmallScreen(const TScreen& screen) {
 
 void TAbtKelvo98::FormCreate(const TScreen& screen) {
   if (IsSmallScreen(screen)) PgmTitle->move(PgmTitle->x(), PgmTitle->y() - 5);
+  CentreControls();
+  Version->setText(QStringLiteral("Windows 95/NT Version ") + QLatin1String(VersionNumber));
+  move((screen.Width() - width()) / 2, (screen.Height() - height()) / 2);
+}
+
+void TAbtKelvo98::CentreControls() {
   Panel1->move((width() - Panel1->width()) / 2 + 1, Panel1->y());
   PgmTitle->move((Panel1->width() - PgmTitle->width()) / 2, PgmTitle->y());
   OKButton->move((width() - OKButton->width()) / 2, OKButton->y());
-  Version->setText(QStringLiteral("Windows 95/NT Version ") + QLatin1String(VersionNumber));
-  move((screen.Width() - width()) / 2, (screen.Height() - height()) / 2);
+}
+
+void TAbtKelvo98::showEvent(QShowEvent* event) {
+  // Fitted to the desktop's font when first shown, not at every start of the
+  // editor; a box that grows stays centred where it was.
+  if (!FFitted) {
+    FFitted = true;
+    const QRect before = geometry();
+    FitFixedForm(*this);
+    if (size() != before.size()) {
+      CentreControls();
+      move(before.center() - rect().center());
+    }
+  }
+  QDialog::showEvent(event);
 }

@@ -8,7 +8,8 @@ class QPushButton;
 class TScreen;
 
 // The about box: the program's name, its version and three
-// lines about its maker. A fixed client area of 329 x 221 pixels, centred on
+// lines about its maker. A fixed client area of 329 x 221 pixels (larger, in
+// proportion, where the desktop's font needs more when first shown), centred on
 // the screen. OK is the default button and also answers Escape and the close
 // button: the box always closes with the OK result.
 class TAbtKelvo98 : public QDialog {
@@ -33,6 +34,12 @@ class TAbtKelvo98 : public QDialog {
   QLabel* Label3 = nullptr;
   QPushButton* OKButton = nullptr;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void FormCreate(const TScreen& screen);
+  void CentreControls();
+
+  bool FFitted = false;
 };

@@ -8,6 +8,7 @@
 #include "command_action.h"
 #include "help_engine.h"
 #include "launcher.h"
+#include "messages.h"
 #include "program_files.h"
 #include "rich_edit.h"
 
@@ -67,7 +68,13 @@ void TToolsAndHelp::mnuDialerClick() {
 }
 
 void TToolsAndHelp::mnuExplorerClick() {
-  FServices.Launcher->ShellExecute(QStringLiteral("xdg-open"), {QDir::homePath()}, QString());
+  // Without xdg-open (xdg-utils) the command would do nothing at all.
+  if (!TLauncher::Started(FServices.Launcher->ShellExecute(QStringLiteral("xdg-open"),
+                                                           {QDir::homePath()}, QString())))
+    FServices.Boxes->MessageDlg(
+        QStringLiteral("Unable to launch the file manager: xdg-open (package xdg-utils) could "
+                       "not be started."),
+        mtWarning, mbOK);
 }
 
 void TToolsAndHelp::mnuContentsClick() {

@@ -2,8 +2,10 @@
 // start, and the close.
 
 #include <QAction>
+#include <QScopedValueRollback>
 
 #include "application.h"
+#include "changed_file_notice.h"
 #include "document.h"
 #include "edit_commands.h"
 #include "help_engine.h"
@@ -128,6 +130,9 @@ void TMainKelvo98::ApplyLaunchShowState() {
     FSavedLeft = x();
     FOffscreen = true;
     move(x(), OffscreenTop);
+    // A window manager keeps part of every window it maps on the screen
+    // (openbox the bottom of it): mapped iconic, none of it shows meanwhile.
+    setWindowState(windowState() | Qt::WindowMinimized);
   } else if (FMaximizedOnExitFlag) {
     setWindowState(windowState() | Qt::WindowMaximized);
   }
@@ -137,9 +142,13 @@ void TMainKelvo98::MinimizeTimerTimer() {
   if (LaunchedMinimized() ||
       (mnuLaunchMinimized->isChecked() && !(windowState() & Qt::WindowMaximized))) {
     // Top goes back first: a window manager that is given a new position
-    // while it iconifies a window (openbox) maps the window again.
-    RestoreOffscreenPosition();
-    FServices.Application->Minimize();
+    // while it iconifies a window (openbox) maps the window again. A window
+    // mapped iconic is left so (asked again, openbox maps it too) and goes
+    // back to its place when first restored.
+    if (!isMinimized()) {
+      RestoreOffscreenPosition();
+      FServices.Application->Minimize();
+    }
   }
   FMinimizeTimer.stop();
 }
@@ -152,7 +161,11 @@ void TMainKelvo98::RestoreOffscreenPosition() {
 
 void TMainKelvo98::FormShow() { setFocus(); }
 
-void TMainKelvo98::FormActivate() { MainMemo->repaint(); }
+void TMainKelvo98::FormActivate() {
+  MainMemo->repaint();
+  // Not while starting up: the document is only being opened.
+  if (!FStartingUp) FChangedFileNotice->WindowActivated();
+}
 
 void TMainKelvo98::FormResize() {
   FServices.Application->SetTitle(windowTitle());
@@ -167,7 +180,14 @@ void TMainKelvo98::MemoChange() {
     MainMemo->viewport()->update();
     FLastMemoClientHeight = clientHeight;
   }
-  if (MainMemo->isVisible()) MainMemo->setFocus();
+  // Moving the focus commits the input method's pending text into the memo
+  // (Wayland's text input does so on every focus change), which changes the
+  // text and so comes back here before setFocus returns: that nested change
+  // leaves the focus to the call already under way.
+  if (MainMemo->isVisible() && !FMemoTakingFocus) {
+    const QScopedValueRollback<bool> taking(FMemoTakingFocus, true);
+    MainMemo->setFocus();
+  }
 }
 
 void TMainKelvo98::MainMemoEnter() { FLastMemoClientHeight = MainMemo->viewport()->height(); }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "application.h"
+#include "changed_file_notice.h"
 #include "display_settings.h"
 #include "document.h"
 #include "edit_commands.h"
@@ -124,6 +125,7 @@ void TMainKelvo98::CreateControls() {
 void TMainKelvo98::CreateCollaborators() {
   FDocument = new TDocument(FServices, *MainMemo, *this, *MRUFileList, FSplash, this);
   FDocument->SetNotesFile(FFiles.KelvoFilePath);
+  FChangedFileNotice = new TChangedFileNotice(FServices, *FDocument, *MainMemo, this);
   FEditCommands = new TEditCommands(FServices, *MainMemo, this);
   FStatusPanels =
       new TStatusPanels(FServices, *MainMemo, StatusPanel[0], StatusPanel[1], StatusPanel[2], this);
@@ -205,6 +207,8 @@ void TMainKelvo98::resizeEvent(QResizeEvent* event) {
 void TMainKelvo98::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  // A minimized start restored before its place was given back.
+  if (event->type() == QEvent::WindowStateChange && !isMinimized()) RestoreOffscreenPosition();
 }
 
 void TMainKelvo98::closeEvent(QCloseEvent* event) {

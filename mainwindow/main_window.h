@@ -13,6 +13,7 @@ class QMenu;
 class QPlainTextEdit;
 class QStatusBar;
 class QToolBar;
+class TChangedFileNotice;
 class TDisplaySettings;
 class TDocument;
 class TEditCommands;
@@ -147,6 +148,8 @@ class TMainKelvo98 : public QMainWindow {
   // The colours as the store held them, written back while they are shown.
   int FReadBackcolor = 0, FReadForecolor = 0;
   int FLastMemoClientHeight = 0;
+  // MemoChange is giving the memo the focus (see MemoChange).
+  bool FMemoTakingFocus = false;
   QTimer FMinimizeTimer;
 
   // Controls, owned by the window through Qt's parent ownership.
@@ -174,4 +177,5 @@ class TMainKelvo98 : public QMainWindow {
   TTimedBackup* FBackup = nullptr;
   TRecoveryCopy* FRecovery = nullptr;
   TStatusPanels* FStatusPanels = nullptr;
+  TChangedFileNotice* FChangedFileNotice = nullptr;
 };

@@ -17,6 +17,7 @@ namespace {
 
 // Below this the ink is hard to tell from the background at 16 pixels.
 constexpr double kMinInkContrast = 3.0;
+constexpr double kDisabledOpacity = 0.4;
 
 double Luminance(const QColor& colour) {
   const auto channel = [](double c) {
@@ -52,6 +53,17 @@ class TPaletteIconEngine : public QIconEngine {
       renderer.render(&painter, target);
     }
     if (mode == QIcon::Normal) return pixmap;
+    // The style's grey version of a light drawing on a dark palette looks as
+    // bright as the drawing: a disabled picture fades into the background
+    // instead, on any palette.
+    if (mode == QIcon::Disabled) {
+      QPixmap faded(size);
+      faded.fill(Qt::transparent);
+      QPainter painter(&faded);
+      painter.setOpacity(kDisabledOpacity);
+      painter.drawPixmap(0, 0, pixmap);
+      return faded;
+    }
     QStyleOption option;
     option.palette = QApplication::palette();
     return QApplication::style()->generatedIconPixmap(mode, pixmap, &option);

@@ -160,8 +160,12 @@ TKelvoSettings TMainKelvo98::CurrentSettings() const {
     // A minimized start closed while still off-screen: Top is not written,
     // and Left is where the window was placed, whatever the window manager
     // made of either.
-    placement.Left = FOffscreen ? FSavedLeft : bounds.x();
-    if (!FOffscreen) placement.Top = bounds.y();
+    // Under Wayland the window is where the compositor put it, which the
+    // program cannot know: the stored place stays as it was.
+    if (ProgramPlacesWindows()) {
+      placement.Left = FOffscreen ? FSavedLeft : bounds.x();
+      if (!FOffscreen) placement.Top = bounds.y();
+    }
     s.Placement = placement;
   }
   s.MaximizedOnExit = (state & Qt::WindowMaximized) != 0;

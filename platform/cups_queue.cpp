@@ -3,30 +3,101 @@
 #include <cups/cups.h>
 
 #include <QFile>
+#include <QLibrary>
 #include <memory>
 
 #include "printer.h"
 
 namespace {
 
+// libcups, opened at the first use. Linked to the editor, it and the twenty
+// libraries it needs would be loaded at every start, and every symbol the
+// start-up binds would be looked for in them too.
+struct TCupsLibrary {
+  decltype(&::cupsAddOption) cupsAddOption = nullptr;
+  decltype(&::cupsCancelJob2) cupsCancelJob2 = nullptr;
+  decltype(&::cupsCreateJob) cupsCreateJob = nullptr;
+  decltype(&::cupsDoRequest) cupsDoRequest = nullptr;
+  decltype(&::cupsEncryption) cupsEncryption = nullptr;
+  decltype(&::cupsFinishDocument) cupsFinishDocument = nullptr;
+  decltype(&::cupsFreeOptions) cupsFreeOptions = nullptr;
+  decltype(&::cupsLastError) cupsLastError = nullptr;
+  decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+  decltype(&::cupsServer) cupsServer = nullptr;
+  decltype(&::cupsStartDocument) cupsStartDocument = nullptr;
+  decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
+  decltype(&::httpAssembleURI) httpAssembleURI = nullptr;
+  decltype(&::httpClose) httpClose = nullptr;
+  decltype(&::httpConnect2) httpConnect2 = nullptr;
+  decltype(&::ippAddString) ippAddString = nullptr;
+  decltype(&::ippAddStrings) ippAddStrings = nullptr;
+  decltype(&::ippDelete) ippDelete = nullptr;
+  decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
+  decltype(&::ippGetBoolean) ippGetBoolean = nullptr;
+  decltype(&::ippNewRequest) ippNewRequest = nullptr;
+  decltype(&::ippPort) ippPort = nullptr;
+};
+
+template <typename TFunction>
+void Resolve(QLibrary& library, TFunction& function, const char* name) {
+  function = reinterpret_cast<TFunction>(library.resolve(name));
+  if (!function)
+    throw TEPrinter(
+        QStringLiteral("The print service's library lacks %1.").arg(QLatin1String(name)));
+}
+
+const TCupsLibrary& Cups() {
+  static const TCupsLibrary cups = [] {
+    QLibrary library(QStringLiteral("cups"), 2);
+    if (!library.load())
+      throw TEPrinter(QStringLiteral("The print service's library cannot be loaded: %1")
+                          .arg(library.errorString()));
+    TCupsLibrary loaded;
+    Resolve(library, loaded.cupsAddOption, "cupsAddOption");
+    Resolve(library, loaded.cupsCancelJob2, "cupsCancelJob2");
+    Resolve(library, loaded.cupsCreateJob, "cupsCreateJob");
+    Resolve(library, loaded.cupsDoRequest, "cupsDoRequest");
+    Resolve(library, loaded.cupsEncryption, "cupsEncryption");
+    Resolve(library, loaded.cupsFinishDocument, "cupsFinishDocument");
+    Resolve(library, loaded.cupsFreeOptions, "cupsFreeOptions");
+    Resolve(library, loaded.cupsLastError, "cupsLastError");
+    Resolve(library, loaded.cupsLastErrorString, "cupsLastErrorString");
+    Resolve(library, loaded.cupsServer, "cupsServer");
+    Resolve(library, loaded.cupsStartDocument, "cupsStartDocument");
+    Resolve(library, loaded.cupsWriteRequestData, "cupsWriteRequestData");
+    Resolve(library, loaded.httpAssembleURI, "httpAssembleURI");
+    Resolve(library, loaded.httpClose, "httpClose");
+    Resolve(library, loaded.httpConnect2, "httpConnect2");
+    Resolve(library, loaded.ippAddString, "ippAddString");
+    Resolve(library, loaded.ippAddStrings, "ippAddStrings");
+    Resolve(library, loaded.ippDelete, "ippDelete");
+    Resolve(library, loaded.ippFindAttribute, "ippFindAttribute");
+    Resolve(library, loaded.ippGetBoolean, "ippGetBoolean");
+    Resolve(library, loaded.ippNewRequest, "ippNewRequest");
+    Resolve(library, loaded.ippPort, "ippPort");
+    return loaded;
+  }();
+  return cups;
+}
+
 QByteArray QueueName(const QString& queue) { return queue.section(u'/', 0, 0).toLocal8Bit(); }
 
-QString ServiceError() { return QString::fromLocal8Bit(cupsLastErrorString()); }
+QString ServiceError() { return QString::fromLocal8Bit(Cups().cupsLastErrorString()); }
 
 // A connection of its own for each use: the default one of libcups outlives a
 // scheduler that stopped and then fails with a text that tells the user nothing.
 class TConnection {
  public:
   TConnection()
-      : FHttp(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000,
-                           nullptr)) {
+      : FHttp(Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC,
+                                  Cups().cupsEncryption(), 1, 30000, nullptr)) {
     // errno is not kept by libcups here, and its own last error would name a
     // missing printer: the service is plainly not there.
     if (!FHttp)
       throw TEPrinter(QStringLiteral("Cannot reach the print service at %1.")
-                          .arg(QString::fromLocal8Bit(cupsServer())));
+                          .arg(QString::fromLocal8Bit(Cups().cupsServer())));
   }
-  ~TConnection() { httpClose(FHttp); }
+  ~TConnection() { Cups().httpClose(FHttp); }
   TConnection(const TConnection&) = delete;
   TConnection& operator=(const TConnection&) = delete;
 
@@ -41,9 +112,9 @@ class TOptionArray {
  public:
   explicit TOptionArray(const TCupsOptions& options) {
     for (const auto& [name, value] : options)
-      FCount = cupsAddOption(name.constData(), value.constData(), FCount, &FOptions);
+      FCount = Cups().cupsAddOption(name.constData(), value.constData(), FCount, &FOptions);
   }
-  ~TOptionArray() { cupsFreeOptions(FCount, FOptions); }
+  ~TOptionArray() { Cups().cupsFreeOptions(FCount, FOptions); }
   TOptionArray(const TOptionArray&) = delete;
   TOptionArray& operator=(const TOptionArray&) = delete;
 
@@ -60,22 +131,23 @@ class TOptionArray {
 void RequireCupsQueue(const QString& queue) {
   const TConnection connection;
   char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                   "/printers/%s", QueueName(queue).constData());
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  const QByteArray resource = "/printers/" + QueueName(queue);
+  Cups().httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                         resource.constData());
+  ipp_t* request = Cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
   static const char* const kWanted[] = {"printer-is-accepting-jobs"};
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
-                kWanted);
+  Cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1,
+                       nullptr, kWanted);
   // cupsDoRequest frees the request.
-  const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
-      cupsDoRequest(connection.Http(), request, "/"), &ippDelete);
-  if (!response || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+  const std::unique_ptr<ipp_t, decltype(Cups().ippDelete)> response(
+      Cups().cupsDoRequest(connection.Http(), request, "/"), Cups().ippDelete);
+  if (!response || Cups().cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
     throw TEPrinter(
         QStringLiteral("The printer %1 cannot be reached: %2").arg(queue, ServiceError()));
   ipp_attribute_t* accepting =
-      ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-  if (accepting && !ippGetBoolean(accepting, 0))
+      Cups().ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+  if (accepting && !Cups().ippGetBoolean(accepting, 0))
     throw TEPrinter(QStringLiteral("The printer %1 is not accepting jobs.").arg(queue));
 }
 
@@ -93,23 +165,24 @@ void SubmitCupsJob(const QString& queue, const QString& file, const QString& tit
   };
   // Made and sent in steps, as cupsPrintFile2 would, for the document to carry
   // its own name rather than the print file's.
-  const int job = cupsCreateJob(connection.Http(), name.constData(), title.toUtf8().constData(),
-                                array.Count(), array.Options());
+  const int job = Cups().cupsCreateJob(connection.Http(), name.constData(),
+                                       title.toUtf8().constData(), array.Count(), array.Options());
   if (job == 0) throw refused();
-  bool sent =
-      cupsStartDocument(connection.Http(), name.constData(), job, documentName.toUtf8().constData(),
-                        CUPS_FORMAT_AUTO, 1) == HTTP_STATUS_CONTINUE;
+  bool sent = Cups().cupsStartDocument(connection.Http(), name.constData(), job,
+                                       documentName.toUtf8().constData(), CUPS_FORMAT_AUTO,
+                                       1) == HTTP_STATUS_CONTINUE;
   while (sent && !print.atEnd()) {
     const QByteArray chunk = print.read(64 * 1024);
     sent = !chunk.isEmpty() &&
-           cupsWriteRequestData(connection.Http(), chunk.constData(),
-                                static_cast<size_t>(chunk.size())) == HTTP_STATUS_CONTINUE;
+           Cups().cupsWriteRequestData(connection.Http(), chunk.constData(),
+                                       static_cast<size_t>(chunk.size())) == HTTP_STATUS_CONTINUE;
   }
   // The document is finished in any case: the request must end before the
   // job can be cancelled on the same connection.
-  const bool finished = cupsFinishDocument(connection.Http(), name.constData()) == IPP_STATUS_OK;
+  const bool finished =
+      Cups().cupsFinishDocument(connection.Http(), name.constData()) == IPP_STATUS_OK;
   if (sent && finished) return;
   const TEPrinter failure = refused();
-  cupsCancelJob2(connection.Http(), name.constData(), job, 0);
+  Cups().cupsCancelJob2(connection.Http(), name.constData(), job, 0);
   throw failure;
 }

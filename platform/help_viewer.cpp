@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -88,7 +89,12 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
           [this](QListWidgetItem* item) { Display(item->data(Qt::UserRole).toString(), true); });
   connect(lstContents, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Display(item->data(Qt::UserRole).toString(), true); });
+  // Up, Down and the page keys in the search line move through the list.
+  edtKeyword->installEventFilter(this);
   connect(edtKeyword, &QLineEdit::textEdited, this, &THelpViewer::KeywordTyped);
+  connect(lstKeywords, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (FMovingInList && row >= 0) edtKeyword->setText(lstKeywords->item(row)->text());
+  });
   connect(edtKeyword, &QLineEdit::returnPressed, this, &THelpViewer::DisplayKeyword);
   connect(btnDisplay, &QPushButton::clicked, this, &THelpViewer::DisplayKeyword);
   connect(lstKeywords, &QListWidget::itemActivated, this, &THelpViewer::DisplayKeyword);
@@ -204,6 +210,20 @@ void THelpViewer::keyPressEvent(QKeyEvent* event) {
     close();
   else
     QWidget::keyPressEvent(event);
+}
+
+bool THelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edtKeyword && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+        key == Qt::Key_PageDown) {
+      // The line then shows the keyword the list moved to.
+      const QScopedValueRollback<bool> moving(FMovingInList, true);
+      QCoreApplication::sendEvent(lstKeywords, event);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void THelpViewer::Back() {

@@ -44,6 +44,7 @@ class THelpViewer : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FitListsToEntries();
@@ -59,4 +60,5 @@ class THelpViewer : public QWidget {
   QString FCurrent;
   QStringList FHistory;
   bool FPlaced = false;
+  bool FMovingInList = false;
 };

@@ -151,11 +151,17 @@ TCupsOptions JobOptions(const QPrinter& printer) {
 }  // namespace
 
 TQtPrinter::TQtPrinter(TDestination destination)
-    : FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      FPainter(std::make_unique<QPainter>()) {
+    : FDestination(destination), FPainter(std::make_unique<QPainter>()) {}
+
+// Made at its first use: asking the print service for its printers (and
+// loading Qt's printing plugin and libcups for it) would otherwise hold up
+// every start of the editor.
+QPrinter& TQtPrinter::Printer() const {
+  if (FPrinter) return *FPrinter;
+  FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
   FPrinter->setCreator(QStringLiteral("Kelvo98"));
   QPrinterInfo printer;
-  if (destination == pdDefaultPrinter) {
+  if (FDestination == pdDefaultPrinter) {
     printer = QPrinterInfo::defaultPrinter();
     if (printer.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
       printer = QPrinterInfo::availablePrinters().constFirst();
@@ -166,23 +172,24 @@ TQtPrinter::TQtPrinter(TDestination destination)
   } else {
     FPrinter->setPrinterName(printer.printerName());
   }
+  return *FPrinter;
 }
 
 TQtPrinter::~TQtPrinter() {
   if (FPainter->isActive()) FPainter->end();
 }
 
-int TQtPrinter::PageWidth() const { return FPrinter->width(); }
+int TQtPrinter::PageWidth() const { return Printer().width(); }
 
-int TQtPrinter::PageHeight() const { return FPrinter->height(); }
+int TQtPrinter::PageHeight() const { return Printer().height(); }
 
 TPrinterOrientation TQtPrinter::Orientation() const {
-  return FPrinter->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
+  return Printer().pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
 }
 
-int TQtPrinter::Copies() const { return FPrinter->copyCount(); }
+int TQtPrinter::Copies() const { return Printer().copyCount(); }
 
-void TQtPrinter::SetCopies(int copies) { FPrinter->setCopyCount(copies); }
+void TQtPrinter::SetCopies(int copies) { Printer().setCopyCount(copies); }
 
 void TQtPrinter::SetFont(const QFont& font) {
   FFont = font;
@@ -196,7 +203,7 @@ void TQtPrinter::SetFontColor(const QColor& color) {
 }
 
 const QFontMetrics& TQtPrinter::Metrics() const {
-  if (!FMetrics) FMetrics = std::make_unique<QFontMetrics>(FFont, FPrinter.get());
+  if (!FMetrics) FMetrics = std::make_unique<QFontMetrics>(FFont, &Printer());
   return *FMetrics;
 }
 
@@ -206,7 +213,7 @@ int TQtPrinter::TextHeight(const QString&) const { return Metrics().height(); }
 
 QString TQtPrinter::OutputFileName() const { return PrintsToFile() ? FPdfFile : QString(); }
 
-bool TQtPrinter::PrintsToFile() const { return FPrinter->outputFormat() == QPrinter::PdfFormat; }
+bool TQtPrinter::PrintsToFile() const { return Printer().outputFormat() == QPrinter::PdfFormat; }
 
 void TQtPrinter::DeviceChanged() { FMetrics.reset(); }
 
@@ -241,14 +248,14 @@ void TQtPrinter::NarrowOutputFile(const QString& file) const {
 }
 
 void TQtPrinter::BeginPdf() {
-  FPdfReplaces = FChosen && !FPrinter->outputFileName().isEmpty();
-  FPdfFile = FPdfReplaces ? FPrinter->outputFileName() : DefaultPdfFileName();
+  FPdfReplaces = FChosen && !Printer().outputFileName().isEmpty();
+  FPdfFile = FPdfReplaces ? Printer().outputFileName() : DefaultPdfFileName();
   QString reason;
   FPdfTemporary = MakeFileBeside(FPdfFile, reason);
   if (FPdfTemporary.isEmpty())
     throw TEPrinter(QStringLiteral("Cannot write the file %1: %2").arg(FPdfFile, reason));
   NarrowOutputFile(FPdfTemporary);
-  FPrinter->setOutputFileName(FPdfTemporary);
+  Printer().setOutputFileName(FPdfTemporary);
 }
 
 void TQtPrinter::CommitPdf() {
@@ -269,29 +276,29 @@ void TQtPrinter::CommitPdf() {
     throw TEPrinter(QStringLiteral("Cannot write the file %1: %2").arg(FPdfFile, reason));
   }
   FPdfTemporary.clear();
-  FPrinter->setOutputFileName(FPdfFile);
+  Printer().setOutputFileName(FPdfFile);
 }
 
 void TQtPrinter::DropPdf() {
   if (FPdfTemporary.isEmpty()) return;
   QFile::remove(FPdfTemporary);
   FPdfTemporary.clear();
-  FPrinter->setOutputFileName(FPdfFile);
+  Printer().setOutputFileName(FPdfFile);
 }
 
 void TQtPrinter::BeginSpool() {
-  RequireCupsQueue(FPrinter->printerName());
+  RequireCupsQueue(Printer().printerName());
   auto spool = std::make_unique<QTemporaryDir>();
   if (!spool->isValid())
     throw TEPrinter(QStringLiteral("Cannot make a spool folder: %1").arg(spool->errorString()));
   // A file name without ".pdf" keeps the device on its printer: Qt's print
   // engine then writes the job to that file instead of handing it to the queue.
-  FPrinter->setOutputFileName(spool->filePath(QStringLiteral("job")));
+  Printer().setOutputFileName(spool->filePath(QStringLiteral("job")));
   FSpool = std::move(spool);
 }
 
 std::unique_ptr<QTemporaryDir> TQtPrinter::TakeSpool() {
-  if (FSpool) FPrinter->setOutputFileName(QString());
+  if (FSpool) Printer().setOutputFileName(QString());
   return std::move(FSpool);
 }
 
@@ -302,21 +309,21 @@ void TQtPrinter::DoBeginDoc() {
     FPdfFile.clear();
     BeginSpool();
   }
-  FPrinter->setDocName(Title());
-  if (!FPainter->begin(FPrinter.get())) {
+  Printer().setDocName(Title());
+  if (!FPainter->begin(&Printer())) {
     const QString where = FPdfFile;
     TakeSpool();
     DropPdf();
     throw TEPrinter(
         where.isEmpty()
-            ? QStringLiteral("The printer %1 cannot start a job.").arg(FPrinter->printerName())
+            ? QStringLiteral("The printer %1 cannot start a job.").arg(Printer().printerName())
             : QStringLiteral("Cannot write the file %1.").arg(where));
   }
   ApplyCanvas();
 }
 
 void TQtPrinter::DoNewPage() {
-  if (!FPrinter->newPage()) throw TEPrinter(QStringLiteral("The printer cannot start a new page."));
+  if (!Printer().newPage()) throw TEPrinter(QStringLiteral("The printer cannot start a new page."));
   ApplyCanvas();
   QCoreApplication::processEvents();
 }
@@ -324,19 +331,19 @@ void TQtPrinter::DoNewPage() {
 void TQtPrinter::DoEndDoc() {
   const bool ended = FPainter->end();
   const std::unique_ptr<QTemporaryDir> spool = TakeSpool();
-  if (!ended || FPrinter->printerState() == QPrinter::Error) {
+  if (!ended || Printer().printerState() == QPrinter::Error) {
     DropPdf();
     throw TEPrinter(QStringLiteral("The print job could not be finished."));
   }
   if (!FPdfTemporary.isEmpty()) CommitPdf();
   if (spool)
-    SubmitCupsJob(FPrinter->printerName(), spool->filePath(QStringLiteral("job")), Title(),
+    SubmitCupsJob(Printer().printerName(), spool->filePath(QStringLiteral("job")), Title(),
                   DocumentName().isEmpty() ? QStringLiteral("Untitled") : DocumentName(),
-                  JobOptions(*FPrinter));
+                  JobOptions(Printer()));
 }
 
 void TQtPrinter::DoAbort() {
-  FPrinter->abort();
+  Printer().abort();
   if (FPainter->isActive()) FPainter->end();
   // A spooled job is dropped whole: nothing of it has reached the queue; a PDF
   // job leaves its temporary file only, and an earlier PDF stays as it was.

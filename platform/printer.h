@@ -129,10 +129,13 @@ class TQtPrinter : public TPrinter {
   int TextHeight(const QString& text) const override;
   QString OutputFileName() const override;
   bool PrintsToFile() const override;
-  bool NoPrinterInstalled() const override { return FNoPrinter; }
+  bool NoPrinterInstalled() const override {
+    Printer();  // which finds out
+    return FNoPrinter;
+  }
 
   // The device, for the print and printer setup dialogs.
-  QPrinter& Device() { return *FPrinter; }
+  QPrinter& Device() { return Printer(); }
   // The dialogs changed the device (printer, paper, orientation): measure anew.
   void DeviceChanged();
   // The print dialog's choice of printer or file is kept from now on.
@@ -167,14 +170,17 @@ class TQtPrinter : public TPrinter {
   void DropPdf();
   void NarrowOutputFile(const QString& file) const;
 
-  std::unique_ptr<QPrinter> FPrinter;
+  QPrinter& Printer() const;
+
+  const TDestination FDestination;
+  mutable std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<QPainter> FPainter;
   QFont FFont;
   QColor FColor = Qt::black;
   // Measuring is the hot path of the long-line check: one metrics object per font.
   mutable std::unique_ptr<QFontMetrics> FMetrics;
   bool FChosen = false;
-  bool FNoPrinter = false;
+  mutable bool FNoPrinter = false;
   std::unique_ptr<QTemporaryDir> FSpool;  // the open job of a CUPS printer
   QString FPdfFile;                       // the PDF of the running or last job (empty: a printer's)
   QString FPdfTemporary;                  // where the running PDF job writes

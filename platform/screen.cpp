@@ -4,6 +4,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+bool ProgramPlacesWindows() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 int TQtScreen::Width() const { return QGuiApplication::primaryScreen()->geometry().width(); }
 
 int TQtScreen::Height() const { return QGuiApplication::primaryScreen()->geometry().height(); }

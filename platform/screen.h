@@ -22,6 +22,11 @@ class TScreen {
   virtual Qt::CursorShape Cursor() const = 0;
 };
 
+// Whether the windowing system lets a program place its own windows and tell
+// where they are: X11 does; a Wayland compositor places every window itself,
+// and a window's position there is no place on the screen.
+bool ProgramPlacesWindows();
+
 // The primary screen of the running application.
 class TQtScreen : public TScreen {
  public:

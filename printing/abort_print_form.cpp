@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "application.h"
+#include "fixed_form.h"
 #include "printer.h"
 
 TAbortPrint98::TAbortPrint98(TPrinter& printer, TApplication& application,
@@ -19,6 +20,7 @@ TAbortPrint98::TAbortPrint98(TPrinter& printer, TApplication& application,
   CancelBtn->resize(95, 28);
   CancelBtn->move((ClientWidth - CancelBtn->width()) / 2, (ClientHeight - CancelBtn->height()) / 2);
   CancelBtn->setDefault(true);
+  FitFixedForm(*this);
   connect(CancelBtn, &QPushButton::clicked, this, &TAbortPrint98::CancelBtnClick);
 }
 

@@ -203,10 +203,15 @@ bool TDocument::SaveDocumentTo(const QString& path) {
   return true;
 }
 
+bool TDocument::ChangedOnDisk(TFileStamp& now) const {
+  now = TFileStamp::Of(FCurrentFilePath);
+  return FStampedPath == FCurrentFilePath && FDiskStamp.Exists && now.Exists && now != FDiskStamp;
+}
+
 bool TDocument::SaveToCurrentFile() {
   // A file deleted meanwhile is simply written anew.
-  const TFileStamp now = TFileStamp::Of(FCurrentFilePath);
-  if (FStampedPath == FCurrentFilePath && FDiskStamp.Exists && now.Exists && now != FDiskStamp) {
+  TFileStamp now;
+  if (ChangedOnDisk(now)) {
     const int answer = FServices.Boxes->MessageDlg(
         QStringLiteral("%1 has been changed by another program since Kelvo98 opened or last "
                        "saved it.\n\nOverwrite it with the text in Kelvo98? The other "

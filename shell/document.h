@@ -57,6 +57,9 @@ class TDocument : public QObject {
   // control holds is offered to the word processor; one that cannot be read (a
   // folder, a pipe, a device, no permission) is refused with the reason.
   TLoadResult LoadDocument(const QString& path);
+  // Whether the current file changed on disk since it was last read or saved
+  // here (a file deleted meanwhile has not); `now` receives its stamp.
+  bool ChangedOnDisk(TFileStamp& now) const;
   // Writes the text to `path`; on failure shows the system's message and returns false.
   bool SaveDocumentTo(const QString& path);
   // Asks to save a modified text and saves it when told to; puts a named

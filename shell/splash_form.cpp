@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QWindow>
 
+#include "fixed_form.h"
+
 namespace {
 
 constexpr int kBorder = 1;
@@ -37,7 +39,6 @@ TSplash98::TSplash98(const QString& applicationTitle, QWidget* parent)
   auto* picture = new QLabel(border);
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setFixedSize(32, 32);
-  picture->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
 
   auto* label = new QLabel(QStringLiteral("Loading large file,  please wait..."), border);
   label->setObjectName(QStringLiteral("Label1"));
@@ -54,6 +55,18 @@ TSplash98::TSplash98(const QString& applicationTitle, QWidget* parent)
 }
 
 void TSplash98::setVisible(bool visible) {
+  // The picture is looked up (the icon theme searched, a file decoded), and
+  // the form fitted to the desktop's font, only for a splash that shows:
+  // most starts never show it.
+  if (visible) {
+    auto* picture = findChild<QLabel*>(QStringLiteral("Image1"));
+    if (picture && picture->pixmap().isNull()) {
+      picture->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
+      const QPoint centre = geometry().center();
+      FitFixedForm(*this);
+      move(centre - rect().center());
+    }
+  }
   QDialog::setVisible(visible);
   if (!visible) return;
   // Painting waits for the window system's expose; user input stays queued

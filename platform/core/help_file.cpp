@@ -130,6 +130,13 @@ std::vector<THelpIndexEntry> THelpFile::Index() const {
   std::stable_sort(index.begin(), index.end(), [](const auto& a, const auto& b) {
     return a.Keyword.compare(b.Keyword, Qt::CaseInsensitive) < 0;
   });
+  // A keyword of several topics, or spelt in two cases, is listed once: for
+  // its first topic in the file.
+  index.erase(std::unique(index.begin(), index.end(),
+                          [](const auto& a, const auto& b) {
+                            return a.Keyword.compare(b.Keyword, Qt::CaseInsensitive) == 0;
+                          }),
+              index.end());
   return index;
 }
 

@@ -1,10 +1,39 @@
 #include "launch_options.h"
 
+namespace {
+
+// The options that Qt itself reads from the command line (QApplication, and
+// its X11 and Wayland platforms), with "-" or "--": those that take a value
+// (-style fusion, -style=fusion) and those that do not. They are Qt's to read.
+const char* const kQtValueOptions[] = {
+    "style",   "stylesheet", "platform", "platformpluginpath", "platformtheme", "plugin",
+    "session", "display",    "geometry", "qwindowgeometry",    "qwindowicon",   "qwindowtitle",
+    "name",    "title",      "visual",   "qmljsdebugger"};
+const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// How many arguments, from `arg` on, are one option of Qt's: 0 when `arg` is none.
+int QtOptionLength(const QString& arg) {
+  QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+  const bool valueAttached = name.contains(QLatin1Char('='));
+  name = name.section(QLatin1Char('='), 0, 0);
+  for (const char* option : kQtValueOptions)
+    if (name == QLatin1String(option)) return valueAttached ? 1 : 2;
+  for (const char* option : kQtFlagOptions)
+    if (name == QLatin1String(option) && !valueAttached) return 1;
+  return 0;
+}
+
+}  // namespace
+
 TLaunchOptions ParseLaunchOptions(const QStringList& arguments) {
   TLaunchOptions options;
   bool optionsEnded = false;
-  for (const QString& arg : arguments) {
-    if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& arg = arguments[i];
+    const int qtOption = optionsEnded ? 0 : QtOptionLength(arg);
+    if (qtOption > 0) {
+      i += qtOption - 1;
+    } else if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
       options.Files << arg;
     } else if (arg == QLatin1String("--")) {
       optionsEnded = true;
@@ -43,6 +72,8 @@ QString LaunchUsage(const TProgramFiles& files, const QString& storeFile) {
              "                give back the text of the recovery copy COPY; Kelvo98 starts\n"
              "                itself so for each further copy the user recovers\n"
              "  --            end of options; the next argument is a file\n"
+             "Qt's own options (-style, -platform, -display, -reverse and the others)\n"
+             "are passed to Qt.\n"
              "\n"
              "Files:\n"
              "  %1\n"

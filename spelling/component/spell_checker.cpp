@@ -130,6 +130,9 @@ void TSpellDlg::SetAccentIcons(TAccentSet value) {
 }
 
 void TSpellDlg::SetDialogStyle(TDialogTypes value) {
+  // The same style again keeps its dialog: making one costs the start-up
+  // dearly, and each showing gives it the glyphs and the font anew.
+  if (FDialog && value == FDialogStyle) return;
   delete FDialog.data();
   FDialogStyle = value;
   switch (value) {

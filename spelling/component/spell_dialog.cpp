@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -224,11 +225,51 @@ QLabel* TAbsSpellDialog::MakeLabel(QWidget* parent, const QString& text, const Q
   return label;
 }
 
+namespace {
+
+// The style's standard picture, looked up when first drawn: the lookup (the
+// icon theme's folders searched, a picture decoded) is paid only by a dialog
+// that shows its glyphs, not by each one made.
+class TStandardIconEngine : public QIconEngine {
+ public:
+  explicit TStandardIconEngine(QStyle::StandardPixmap which) : FWhich(which) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return Icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  QIconEngine* clone() const override { return new TStandardIconEngine(FWhich); }
+  bool isNull() override { return false; }
+
+ private:
+  const QIcon& Icon() {
+    if (FIcon.isNull()) FIcon = QApplication::style()->standardIcon(FWhich);
+    return FIcon;
+  }
+
+  const QStyle::StandardPixmap FWhich;
+  QIcon FIcon;
+};
+
+}  // namespace
+
 QPushButton* TAbsSpellDialog::MakeButton(QWidget* parent, const QString& text, const QRect& place,
                                          void (TAbsSpellDialog::*handler)(), int picture) {
   auto* button = new QPushButton(text, parent);
   button->setGeometry(place);
-  button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(picture)));
+  button->setIcon(QIcon(new TStandardIconEngine(static_cast<QStyle::StandardPixmap>(picture))));
   if (handler) connect(button, &QPushButton::clicked, this, handler);
   return button;
 }

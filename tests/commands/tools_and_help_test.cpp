@@ -85,6 +85,12 @@ TEST_F(ToolsAndHelp, ExplorerOpensTheHomeFolderInTheFileManager) {
   ASSERT_EQ(Watcher.Launches.size(), 1u);
   EXPECT_EQ(Watcher.Launches[0].Program, "xdg-open");
   EXPECT_EQ(Watcher.Launches[0].Arguments, QStringList{QDir::homePath()});
+  EXPECT_TRUE(Boxes.Texts().isEmpty());
+  // Without xdg-open the user is told why nothing opens.
+  Watcher.Result = 2;
+  PressKey(w.Memo(), Qt::Key_F9);
+  EXPECT_EQ(Boxes.Texts(), QStringList{"Unable to launch the file manager: xdg-open (package "
+                                       "xdg-utils) could not be started."});
 }
 
 TEST_F(ToolsAndHelp, EachHelpCommandGoesToTheHelpFileBesideTheProgram) {

@@ -44,13 +44,13 @@ TEST_F(ToolbarIcons, EveryButtonShowsItsOwnPictureFromTheProgramsResources) {
     const auto file = expected.find(button->objectName());
     ASSERT_NE(file, expected.end()) << "a toolbar button without a picture of its own";
     const QIcon own(":/icons/" + file->second + ".svg");
-    // Disabled pictures are greyed by Qt and must still show the drawing.
+    // Disabled pictures are faded and must still show the drawing.
     for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
       const QImage shown = Picture(button->icon(), mode);
       ASSERT_FALSE(shown.isNull());
       EXPECT_GT(VisiblePixels(shown), 16 * 16 / 8);
-      EXPECT_EQ(shown, Picture(own, mode));
     }
+    EXPECT_EQ(Picture(button->icon(), QIcon::Normal), Picture(own, QIcon::Normal));
   }
 }
 
@@ -90,6 +90,42 @@ TEST_F(ToolbarIcons, EveryIconStaysReadableOnLightAndDarkPalettes) {
     for (QToolButton* button : buttons)
       EXPECT_GE(ReadablePixels(button->icon(), background), 24)
           << button->objectName().toStdString();
+  }
+  QApplication::setPalette(light);
+}
+
+// How far `icon` in `mode`, drawn on `background`, stands out from it: the sum
+// of each pixel's difference in luminance.
+double StandOut(const QIcon& icon, QIcon::Mode mode, const QColor& background) {
+  QImage shown(16, 16, QImage::Format_ARGB32);
+  shown.fill(background);
+  {
+    QPainter painter(&shown);
+    icon.paint(&painter, shown.rect(), Qt::AlignCenter, mode);
+  }
+  const auto luminance = [](const QColor& c) {
+    return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
+  };
+  double sum = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      sum += std::abs(luminance(shown.pixel(x, y)) - luminance(background));
+  return sum;
+}
+
+TEST_F(ToolbarIcons, DisabledButtonsLookFadedOnLightAndDarkPalettes) {
+  TMainKelvo98& w = Start();
+  const QPalette light = QApplication::palette();
+  for (const QPalette& palette : {light, DarkPalette()}) {
+    QApplication::setPalette(palette);
+    const QColor background = palette.color(QPalette::Window);
+    for (QToolButton* button : SpeedButtons(w)) {
+      const double normal = StandOut(button->icon(), QIcon::Normal, background);
+      const double disabled = StandOut(button->icon(), QIcon::Disabled, background);
+      EXPECT_LT(disabled, normal * 0.6)
+          << button->objectName().toStdString() << " on " << background.name().toStdString();
+      EXPECT_GT(disabled, normal * 0.15) << "the disabled picture still shows";
+    }
   }
   QApplication::setPalette(light);
 }

@@ -77,6 +77,62 @@ TEST_F(WindowManager, MinimizedStartIsIconicEveryTime) {
   }
 }
 
+// Whether any of the window shows on the 1280 x 1024 screen now (xwininfo).
+bool ShowsOnScreen(qulonglong window) {
+  QProcess info;
+  info.start("xwininfo", {"-id", QString::number(window)});
+  if (!info.waitForFinished(5000)) return false;
+  const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+  const auto number = [&](const char* label) {
+    const QRegularExpression pattern(QString::fromLatin1(label) + ":\\s+(-?\\d+)");
+    return pattern.match(text).captured(1).toInt();
+  };
+  const QRect place(number("Absolute upper-left X"), number("Absolute upper-left Y"),
+                    number("Width"), number("Height"));
+  return text.contains("IsViewable") && place.intersects(QRect(0, 0, 1280, 1024));
+}
+
+TEST_F(WindowManager, AMinimizedStartShowsNothingOfTheWindowOnTheScreen) {
+  WriteSettings("\"Autoload\"=\"0\"");
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_CONFIG_HOME", ConfigHome);
+  environment.insert("XDG_DATA_HOME", TempPath("data"));
+  program.setProcessEnvironment(environment);
+  program.start(qEnvironmentVariable("KELVO_PROGRAM_DIR") + "/kelvo98", {"--minimized"});
+  ASSERT_TRUE(program.waitForStarted());
+  qulonglong window = 0;
+  QElapsedTimer waited;
+  waited.start();
+  while (!window && waited.elapsed() < 10000) window = ManagedWindowOf(program.processId());
+  EXPECT_NE(window, 0u);
+  // Looked at as often as xwininfo allows, until minimized and a while after.
+  int shown = 0, looks = 0;
+  waited.restart();
+  while (window && waited.elapsed() < 2000) {
+    ++looks;
+    if (ShowsOnScreen(window)) ++shown;
+  }
+  EXPECT_TRUE(window && Iconic(window));
+  EXPECT_EQ(shown, 0) << "of " << looks << " looks";
+  program.kill();
+  program.waitForFinished();
+}
+
+TEST_F(WindowManager, AMinimizedStartRestoredIsBackInItsPlace) {
+  WriteSettings("\"Top\"=\"40\"\n\"Left\"=\"50\"\n\"Autoload\"=\"0\"");
+  TMainKelvo98& w = Start({"--minimized"});
+  w.show();
+  ASSERT_TRUE(WaitFor([&] { return !w.MinimizeTimer().isActive(); }, 3000));
+  EXPECT_TRUE(w.isMinimized());
+  w.showNormal();
+  EXPECT_TRUE(WaitFor([&] { return w.pos() == QPoint(50, 40); }, 3000))
+      << ::testing::PrintToString(w.pos());
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(StoredValue("Top"), "40");
+  EXPECT_EQ(StoredValue("Left"), "50");
+}
+
 TEST_F(WindowManager, ClosingAnOffscreenStartStoresNoPositionTheWindowManagerMade) {
   WriteSettings("\"Top\"=\"40\"\n\"Left\"=\"50\"\n\"Autoload\"=\"0\"");
   TMainKelvo98& w = Start({"--minimized"});

@@ -133,6 +133,26 @@ TEST(HelpViewer, IsAWindowToScreenReadersWithNamedLists) {
   EXPECT_EQ(AccessibleName(viewer.lstKeywords), "Index");
 }
 
+TEST(HelpViewer, UpAndDownInTheSearchLineMoveThroughTheIndex) {
+  THelpViewer viewer;
+  viewer.SetHelpFile(THelpFile::Parse(kHelp));
+  viewer.ShowIndex();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  QTest::keyClicks(viewer.edtKeyword, "f");
+  const int found = viewer.lstKeywords->currentRow();
+  ASSERT_GE(found, 0);
+  QTest::keyClick(viewer.edtKeyword, Qt::Key_Down);
+  EXPECT_EQ(viewer.lstKeywords->currentRow(), found + 1);
+  EXPECT_EQ(viewer.edtKeyword->text(), viewer.lstKeywords->currentItem()->text());
+  EXPECT_TRUE(viewer.edtKeyword->hasFocus());
+  QTest::keyClick(viewer.edtKeyword, Qt::Key_Up);
+  QTest::keyClick(viewer.edtKeyword, Qt::Key_Up);
+  EXPECT_EQ(viewer.lstKeywords->currentRow(), found - 1);
+  QTest::keyClick(viewer.edtKeyword, Qt::Key_Return);
+  EXPECT_EQ(viewer.CurrentTopic(),
+            viewer.HelpFile().Index()[static_cast<std::size_t>(found - 1)].TopicId);
+}
+
 TEST(HelpViewer, EscapeClosesItWhereverTheFocusIs) {
   THelpViewer viewer;
   viewer.SetHelpFile(THelpFile::Parse(kHelp));

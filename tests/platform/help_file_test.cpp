@@ -28,7 +28,7 @@ const QByteArray kSample =
     "keywords: find; Find Next; replace\n"
     "Searches run down.\n"
     "== using-help: How to use help\n"
-    "keywords: help\n"
+    "keywords: help; contents; Find\n"
     "Press F1.\n";
 
 }  // namespace
@@ -52,10 +52,15 @@ TEST(HelpFile, ReadsTopicsKeywordsAndBlocks) {
 
 TEST(HelpFile, IndexIsSortedAndFoundByItsFirstLetters) {
   const THelpFile help = THelpFile::Parse(kSample);
-  QStringList keywords;
-  for (const auto& entry : help.Index()) keywords << entry.Keyword;
+  QStringList keywords, topics;
+  for (const auto& entry : help.Index()) {
+    keywords << entry.Keyword;
+    topics << entry.TopicId;
+  }
+  // A keyword of two topics, in either case, is listed once, for the first.
   EXPECT_EQ(keywords,
             (QStringList{"Contents", "find", "Find Next", "help", "overview", "replace"}));
+  EXPECT_EQ(topics, (QStringList{"contents", "find", "find", "using-help", "contents", "find"}));
   EXPECT_EQ(help.IndexPosition("FIND n"), 2);
   EXPECT_EQ(help.IndexPosition("o"), 4);
   EXPECT_EQ(help.IndexPosition(""), 0);

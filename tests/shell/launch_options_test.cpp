@@ -17,6 +17,12 @@ TEST(LaunchOptions, ShowCommandsAndFilesFromTheCommandLine) {
       {"maximized-after-file", {"a", "--maximized"}, 3, {"a"}},
       {"dash-dash-ends-options", {"--", "--minimized"}, 1, {"--minimized"}},
       {"leading-dash-file-after-dash-dash", {"--", "-notes.txt"}, 1, {"-notes.txt"}},
+      // Qt's own options are left to Qt, with their values.
+      {"qt-options",
+       {"-style", "fusion", "-platform=xcb", "--display", ":3", "-reverse", "a", "--minimized"},
+       2,
+       {"a"}},
+      {"qt-option-names-a-file-after-dash-dash", {"--", "-reverse"}, 1, {"-reverse"}},
   };
   for (const auto& c : cases) {
     const TLaunchOptions options = ParseLaunchOptions(c.Arguments);
@@ -30,6 +36,8 @@ TEST(LaunchOptions, HelpVersionAndUnknownOptions) {
   EXPECT_TRUE(ParseLaunchOptions({"--help"}).ShowHelp);
   EXPECT_TRUE(ParseLaunchOptions({"--version"}).ShowVersion);
   EXPECT_FALSE(ParseLaunchOptions({"--bogus"}).Error.isEmpty());
+  // A flag of Qt's given a value is none of Qt's.
+  EXPECT_FALSE(ParseLaunchOptions({"-reverse=1"}).Error.isEmpty());
 }
 
 TEST(LaunchOptions, UsageSaysWhereEachFileIs) {
