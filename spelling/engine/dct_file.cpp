@@ -27,7 +27,7 @@ std::string SystemError(const std::string& what, const std::string& path) {
 
 }  // namespace
 
-TDCTFile::TDCTFile(const std::string& FileName) : FileName(FileName) {
+TDCTFile::TDCTFile(const std::string& fileName) : FileName(fileName) {
   std::error_code ec;
   if (!std::filesystem::exists(FileName, ec))
     throw TEFOpenError("Dictionary not found : " + FileName);
