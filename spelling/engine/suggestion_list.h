@@ -33,7 +33,7 @@ class TSuggestList : public TLinkedList {
   // ranks them. W is lowercased OEM. A walk ends after a bounded number of node
   // visits, so a damaged or pathological file cannot make it run for ever;
   // read faults raise TEDictionaryCorrupt.
-  void CollectCandidates(TDCTFile* File, std::uint8_t MostCandidates, const std::string& W);
+  void CollectCandidates(TDCTFile* File, std::uint8_t Limit, const std::string& W);
   // Ranks Candidate by Similarity(Target, Candidate): inserted before the first
   // lower score (the tail then drops out beyond MaxCount), else appended while
   // there is room, else dropped.
