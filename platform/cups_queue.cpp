@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "printer.h"
+#include "printer_error.h"
 
 namespace {
 
