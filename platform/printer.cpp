@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "cups_queue.h"
+#include "qt_print_internals.h"
 
 void TPrinter::RequireJob(const char* operation) const {
   if (!FPrinting)
@@ -64,10 +65,6 @@ QString DocumentsFolder() {
   return QDir::homePath();
 }
 
-// Where Qt's CUPS print engine keeps the options the print dialog set for the
-// queue, as name, value, name, value... (its private PPK_CupsOptions).
-constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
 // The options Qt's own print engine would give the job, the print dialog's
 // printer properties among them.
 TCupsOptions JobOptions(const QPrinter& printer) {
@@ -91,7 +88,8 @@ TCupsOptions JobOptions(const QPrinter& printer) {
       options.emplace_back("sides", "two-sided-short-edge");
       break;
   }
-  const QStringList named = printer.printEngine()->property(kCupsOptions).toStringList();
+  const QStringList named =
+      printer.printEngine()->property(QtPrintInternals::CupsOptions).toStringList();
   for (qsizetype i = 0; i + 1 < named.size(); i += 2)
     options.emplace_back(named[i].toUtf8(), named[i + 1].toUtf8());
   return options;

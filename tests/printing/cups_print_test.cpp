@@ -14,6 +14,7 @@
 #include "print_window_fixture.h"
 #include "printer.h"
 #include "private_cups.h"
+#include "qt_print_internals.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(CupsPrint, TheOptionsTheDialogSetForTheQueueGoWithTheJob) {
   TMainKelvo98& w = StartWith(QString());
   w.Memo().setPlainText(NumberedText(LinesPerPageFor(w) + 1));
   // As the print dialog leaves them: two pages on each sheet.
-  QtPrinter->Device().printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+  QtPrinter->Device().printEngine()->setProperty(QtPrintInternals::CupsOptions,
                                                  QStringList{"number-up", "2"});
   w.PrintCommands().mnuPrintClick(false);
   const QString pdf = Cups.TakeOutput();
