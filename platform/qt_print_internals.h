@@ -16,7 +16,7 @@ constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 // Object names of controls inside Qt's print dialog (QPrintDialog on Linux).
 constexpr char Printers[] = "printers";        // QComboBox: the destinations
 constexpr char FileName[] = "filename";        // QLineEdit: the PDF file
-constexpr char PrintRange[] = "gbPrintRange";  // the page range
+constexpr char PrintRange[] = "gbPrintRange";  // QGroupBox: the page range
 constexpr char PageSet[] = "pageSetCombo";     // QComboBox: all, odd or even pages
 constexpr char Reverse[] = "reverse";          // QCheckBox: reverse order
 constexpr char Copies[] = "copies";            // QSpinBox: the number of copies

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,7 +25,7 @@ TEST(QtPrintInternals, QtsPrintDialogHasEachControlThisCodeReachesIntoByName) {
   } controls[] = {
       {QtPrintInternals::Printers, QComboBox::staticMetaObject.className()},
       {QtPrintInternals::FileName, QLineEdit::staticMetaObject.className()},
-      {QtPrintInternals::PrintRange, QWidget::staticMetaObject.className()},
+      {QtPrintInternals::PrintRange, QGroupBox::staticMetaObject.className()},
       {QtPrintInternals::PageSet, QComboBox::staticMetaObject.className()},
       {QtPrintInternals::Reverse, QCheckBox::staticMetaObject.className()},
       {QtPrintInternals::Copies, QSpinBox::staticMetaObject.className()},
@@ -32,8 +33,8 @@ TEST(QtPrintInternals, QtsPrintDialogHasEachControlThisCodeReachesIntoByName) {
   for (const auto& control : controls) {
     const auto* widget = dialog.findChild<QWidget*>(QLatin1String(control.name));
     ASSERT_NE(widget, nullptr) << "no control named " << control.name;
-    EXPECT_TRUE(widget->inherits(control.type)) << control.name << " is a "
-                                                << widget->metaObject()->className();
+    EXPECT_TRUE(widget->inherits(control.type))
+        << control.name << " is a " << widget->metaObject()->className();
   }
 }
 
@@ -47,7 +48,7 @@ TEST(QtPrintInternals, QtsCupsEngineKeepsTheQueuesOptionsUnderTheirKey) {
   ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
   const QStringList options{"number-up", "2"};
   printer.printEngine()->setProperty(QtPrintInternals::CupsOptions, options);
-  // Any other engine, or another key, keeps nothing there.
+  // Qt's PDF engine, or its CUPS engine under any other key, gives nothing back.
   EXPECT_EQ(printer.printEngine()->property(QtPrintInternals::CupsOptions).toStringList(), options);
 }
 
