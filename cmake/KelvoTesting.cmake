@@ -1,4 +1,5 @@
-# kelvo_add_test(<name> SOURCES <files...> LIBS <targets...> [QT] [X11 | WM | WAYLAND] [SCREEN <WxHxD>])
+# kelvo_add_test(<name> SOURCES <files...> LIBS <targets...> [QT] [X11 | WM | WAYLAND]
+#                [SCREEN <WxHxD>] [TIMEOUT <seconds>])
 #
 # One GoogleTest executable. QT tests get the QApplication main of tests/support
 # and run headless; every test gets a private HOME and XDG_CONFIG_HOME so that
@@ -8,8 +9,15 @@
 # the size of that X server's screen (tests/support/with_x_server's default otherwise).
 # WAYLAND tests run as clients of a private weston on its headless backend
 # (tests/support/with_wayland_compositor), SCREEN then sizing its output.
+# Each test is stopped and fails after TIMEOUT seconds (KELVO_TEST_TIMEOUT by
+# default): the longest takes about 15 s on two cores under the sanitizers, so a
+# hung test fails in minutes rather than holding the run.
+set(KELVO_TEST_TIMEOUT 240 CACHE STRING "Seconds a test may take before it fails")
 function(kelvo_add_test name)
-  cmake_parse_arguments(ARG "QT;X11;WM;WAYLAND" "SCREEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;X11;WM;WAYLAND" "SCREEN;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${KELVO_TEST_TIMEOUT})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE kelvo_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
@@ -33,6 +41,7 @@ function(kelvo_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # gtest_discover_tests would split ENVIRONMENT at its semicolons and keep only
   # the first entry, so the environment is set by a script that ctest runs
@@ -44,7 +53,8 @@ function(kelvo_add_test name)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${script}
     "foreach(test IN LISTS ${name}_TESTS)\n"
-    "  set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${environment}\")\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${environment}\"\n"
+    "    TIMEOUT ${ARG_TIMEOUT})\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

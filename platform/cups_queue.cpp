@@ -6,7 +6,7 @@
 #include <QLibrary>
 #include <memory>
 
-#include "printer.h"
+#include "printer_error.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "printer.h"
 #include "printer_setup_form.h"
+#include "qt_print_internals.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class TPrintDialogTailor : public QObject {
       : QObject(&dialog), FDialog(dialog), FPrintsToFile(printsToFile), FPdfFile(pdfFile) {
     auto* holder = new QWidget(&dialog);
     holder->hide();
-    for (const char* name : {"gbPrintRange", "reverse"})
+    for (const char* name : {QtPrintInternals::PrintRange, QtPrintInternals::Reverse})
       if (auto* widget = dialog.findChild<QWidget*>(QLatin1String(name))) widget->setParent(holder);
     dialog.installEventFilter(this);
   }
@@ -37,9 +38,11 @@ class TPrintDialogTailor : public QObject {
     if (watched == &FDialog && event->type() == QEvent::Show) {
       if (FPrintsToFile) {
         // The PDF file is the list's last entry, added when the dialog is shown.
-        if (auto* printers = FDialog.findChild<QComboBox*>(QStringLiteral("printers")))
+        if (auto* printers =
+                FDialog.findChild<QComboBox*>(QLatin1String(QtPrintInternals::Printers)))
           printers->setCurrentIndex(printers->count() - 1);
-      } else if (auto* file = FDialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+      } else if (auto* file =
+                     FDialog.findChild<QLineEdit*>(QLatin1String(QtPrintInternals::FileName))) {
         file->setText(FPdfFile);
       }
     }

@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include "cups_queue.h"
+#include "qt_print_internals.h"
 
 void TPrinter::RequireJob(const char* operation) const {
   if (!FPrinting)
@@ -115,10 +116,6 @@ int RenameNoReplace(const QByteArray& from, const QByteArray& to) {
   return ::rename(from.constData(), to.constData());
 }
 
-// Where Qt's CUPS print engine keeps the options the print dialog set for the
-// queue, as name, value, name, value... (its private PPK_CupsOptions).
-constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
 // The options Qt's own print engine would give the job, the print dialog's
 // printer properties among them.
 TCupsOptions JobOptions(const QPrinter& printer) {
@@ -142,7 +139,8 @@ TCupsOptions JobOptions(const QPrinter& printer) {
       options.emplace_back("sides", "two-sided-short-edge");
       break;
   }
-  const QStringList named = printer.printEngine()->property(kCupsOptions).toStringList();
+  const QStringList named =
+      printer.printEngine()->property(QtPrintInternals::CupsOptions).toStringList();
   for (qsizetype i = 0; i + 1 < named.size(); i += 2)
     options.emplace_back(named[i].toUtf8(), named[i + 1].toUtf8());
   return options;

@@ -4,16 +4,10 @@
 #include <QFont>
 #include <QString>
 #include <memory>
-#include <stdexcept>
+
+#include "printer_error.h"
 
 enum TPrinterOrientation { poPortrait, poLandscape };
-
-// A failure of the print service: no printer, a job that cannot start, a page
-// that cannot be sent. what() is the service's own text.
-class TEPrinter : public std::runtime_error {
- public:
-  explicit TEPrinter(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
 
 // The printer object, one for the whole run. Sizes and positions are device
 // dots of the printable area: x to the right of its left edge, y down from its

@@ -21,7 +21,7 @@ constexpr std::size_t kLargestFile = DCTHeaderSize + 4 * std::size_t{MaxNodeCoun
 
 }  // namespace
 
-TDCTFile::TDCTFile(const std::string& FileName) : FileName(FileName) {
+TDCTFile::TDCTFile(const std::string& fileName) : FileName(fileName) {
   std::error_code ec;
   if (!std::filesystem::exists(FileName, ec))
     throw TEFOpenError("Dictionary not found : " + FileName);

@@ -119,9 +119,9 @@ void TSuggestList::AddCandidate(const std::string& Target, const std::string& Ca
   }
 }
 
-void TSuggestList::CollectCandidates(TDCTFile* File, std::uint8_t Count, const std::string& W) {
+void TSuggestList::CollectCandidates(TDCTFile* File, std::uint8_t Limit, const std::string& W) {
   DCTFile = File;
-  MaxCount = Count;
+  MaxCount = Limit;
   // The code's first character is the word's first letter in ANSI, as in every
   // candidate's code, so a word beginning with an accented letter finds its own.
   TargetCode = PhoneticCode(W, true);

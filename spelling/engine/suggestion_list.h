@@ -13,7 +13,7 @@ class TDCTFile;
 
 class TSuggestion : public TLinkedListNode {
  public:
-  TSuggestion(std::string Word, std::int16_t Score) : Word(std::move(Word)), Score(Score) {}
+  TSuggestion(std::string word, std::int16_t score) : Word(std::move(word)), Score(score) {}
   std::string Word;
   std::int16_t Score;
 };
@@ -33,7 +33,7 @@ class TSuggestList : public TLinkedList {
   // ranks them. W is lowercased OEM. A walk ends after a bounded number of node
   // visits, so a damaged or pathological file cannot make it run for ever;
   // read faults raise TEDictionaryCorrupt.
-  void CollectCandidates(TDCTFile* File, std::uint8_t Count, const std::string& W);
+  void CollectCandidates(TDCTFile* File, std::uint8_t Limit, const std::string& W);
   // Ranks Candidate by Similarity(Target, Candidate): inserted before the first
   // lower score (the tail then drops out beyond MaxCount), else appended while
   // there is room, else dropped.

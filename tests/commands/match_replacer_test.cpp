@@ -88,7 +88,7 @@ TEST(MatchReplacer, AgreesWithOneMatchAfterAnotherOnRandomTexts) {
   const QStringList replaces = {"", "a", "b", "aa", "x\ny", " ", "-a"};
   std::mt19937 random(11);
   const auto pick = [&random](int size) {
-    return static_cast<int>(std::uniform_int_distribution<int>(0, size - 1)(random));
+    return std::uniform_int_distribution<int>(0, size - 1)(random);
   };
   for (int round = 0; round < 2000; ++round) {
     QString text;

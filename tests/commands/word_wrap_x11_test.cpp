@@ -12,11 +12,17 @@ namespace {
 using WordWrapOnADisplay = TMainWindowTest;
 
 // What the display shows of the text area, the indent margin included and the
-// scroll bars left out.
-QImage Shown(const TRichEdit& memo) {
-  QApplication::processEvents();
-  QTest::qWait(50);
-  return OnScreen(memo, QRect(QPoint(0, 0), memo.viewport()->geometry().bottomRight()));
+// scroll bars left out, once the X server shows what the control draws now.
+QImage Shown(TRichEdit& memo) {
+  QApplication::processEvents();  // the control's own layout and scroll bars first
+  const QRect part(QPoint(0, 0), memo.viewport()->geometry().bottomRight());
+  QImage shown;
+  const bool drawn = WaitFor([&] {
+    shown = OnScreen(memo, part);
+    return shown == memo.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+  });
+  EXPECT_TRUE(drawn) << "the display never showed what the text area draws";
+  return shown;
 }
 
 bool Ink(QRgb pixel) { return qGray(pixel) < 128; }
@@ -43,7 +49,7 @@ TEST_F(WordWrapOnADisplay, WrapsWithoutTheIndentAndSwitchedOffLooksAsBefore) {
   w.resize(640, 480);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  const TRichEdit& memo = w.Memo();
+  TRichEdit& memo = w.Memo();
   const QImage before = Shown(memo);
 
   Item(w, "mnuWordWrap")->trigger();

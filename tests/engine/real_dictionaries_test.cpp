@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLanguageCase{"MEDICAL.DCT", {"angiosarcoma", "angiosarcomas", "color"}, {"angiosarcomma"}},
         TLanguageCase{"LEGAL.DCT", {"usufructuary", "lienholder", "arbitral", "color"},
                       {"usufructary"}}),
-    [](const auto& info) {
-      return std::string(info.param.File).substr(0, std::string(info.param.File).size() - 4);
+    [](const auto& test) {
+      return std::string(test.param.File).substr(0, std::string(test.param.File).size() - 4);
     });
 // clang-format on
 

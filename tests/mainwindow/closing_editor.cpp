@@ -2,9 +2,11 @@
 //   closing_editor PROGRAM_FOLDER DOCUMENT FONT WORDWRAP GO_FILE
 // Starts on DOCUMENT with the settings store of XDG_CONFIG_HOME, sets the font
 // family to FONT and word wrap to WORDWRAP (0 or 1), prints "ready", waits
-// until GO_FILE exists and closes. Exit status 0 when the window closed.
+// until GO_FILE exists and closes. Exit status 0 when the window closed, 2 when
+// GO_FILE did not come within two minutes.
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
 #include <cstdio>
@@ -32,6 +34,14 @@ int main(int argc, char** argv) {
 
   std::printf("ready\n");
   std::fflush(stdout);
-  while (!QFile::exists(args[5])) QThread::usleep(200);
+  // Polled finely, so that the two editors of the test close as one.
+  const QDeadlineTimer deadline(120000);
+  while (!QFile::exists(args[5])) {
+    if (deadline.hasExpired()) {
+      std::fprintf(stderr, "closing_editor: no %s within two minutes\n", qPrintable(args[5]));
+      return 2;
+    }
+    QThread::usleep(200);
+  }
   return window.close() ? 0 : 1;
 }

@@ -26,11 +26,25 @@ bool Iconic(qulonglong window) {
   return XProp({"-id", QString::number(window), "WM_STATE"}).contains("window state: Iconic");
 }
 
+// Whether `window` stands above the top of the screen, where a minimized start
+// keeps it until its minimize step moves it back (xwininfo, of x11-utils).
+bool AboveTheScreen(qulonglong window) {
+  QProcess xwininfo;
+  xwininfo.start(QStringLiteral("xwininfo"), {"-id", QString::number(window)});
+  if (!xwininfo.waitForFinished(5000)) return true;
+  static const QRegularExpression top(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)"));
+  const auto match = top.match(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
+  return !match.hasMatch() || match.captured(1).toInt() < 0;
+}
+
 class WindowManager : public TMainWindowTest {
  protected:
   // Starts the real program with its own settings store and data folder,
   // waits for its window and says whether that window is iconic once the
-  // minimize step has had time to run and the window manager to answer.
+  // window manager has carried out the whole minimize step: the move back on
+  // the screen as well as the minimizing, whichever of the two comes last (a
+  // window manager that is given the position after the minimizing maps the
+  // window again).
   bool StartsIconic(const QStringList& arguments, const QString& settings) {
     WriteSettings(settings);
     QProcess program;
@@ -48,11 +62,10 @@ class WindowManager : public TMainWindowTest {
       window = ManagedWindowOf(program.processId());
     }
     EXPECT_NE(window, 0u) << "the program showed no window";
-    // 750 ms to the minimize step; once iconic, time for a window manager
-    // that would map the window again to have done so.
     waited.restart();
-    while (window && !Iconic(window) && waited.elapsed() < 10000) QThread::msleep(50);
-    QThread::msleep(1000);
+    while (window && (!Iconic(window) || AboveTheScreen(window)) && waited.elapsed() < 20000)
+      QThread::msleep(50);
+    EXPECT_FALSE(window && AboveTheScreen(window)) << "the window stayed above the screen";
     const bool iconic = window && Iconic(window);
     program.kill();
     program.waitForFinished();
@@ -138,7 +151,8 @@ TEST_F(WindowManager, ClosingAnOffscreenStartStoresNoPositionTheWindowManagerMad
   TMainKelvo98& w = Start({"--minimized"});
   w.show();
   // Mapped off-screen; openbox pulls such a window partly back on the screen.
-  WaitFor([&] { return w.y() != TMainKelvo98::OffscreenTop; }, 500);
+  ASSERT_TRUE(WaitFor([&] { return w.y() != TMainKelvo98::OffscreenTop; }, 20000))
+      << "the window manager left the window off-screen";
   SCOPED_TRACE("the window manager left the window at top " + std::to_string(w.y()));
   ASSERT_TRUE(w.MinimizeTimer().isActive());
   ASSERT_TRUE(Close());

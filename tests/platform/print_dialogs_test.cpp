@@ -17,6 +17,7 @@
 #include "printer.h"
 #include "printer_setup_form.h"
 #include "private_cups.h"
+#include "qt_print_internals.h"
 
 namespace {
 
@@ -46,10 +47,12 @@ void AnswerPrintDialog(bool accept, TOffered* offered,
       if (button->text().contains(QStringLiteral("Options"))) button->click();
     if (beforeAnswer) beforeAnswer(*dialog);
     offered->Options = dialog->options();
-    offered->Printer = dialog->findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
-    offered->Range = Shown(*dialog, "gbPrintRange") || Shown(*dialog, "pageSetCombo");
-    offered->Reverse = Shown(*dialog, "reverse");
-    offered->Copies = Shown(*dialog, "copies");
+    offered->Printer =
+        dialog->findChild<QComboBox*>(QLatin1String(QtPrintInternals::Printers))->currentText();
+    offered->Range =
+        Shown(*dialog, QtPrintInternals::PrintRange) || Shown(*dialog, QtPrintInternals::PageSet);
+    offered->Reverse = Shown(*dialog, QtPrintInternals::Reverse);
+    offered->Copies = Shown(*dialog, QtPrintInternals::Copies);
     const auto* noPrinter = dialog->findChild<QLabel*>(QStringLiteral("noPrinterLabel"));
     offered->NoPrinter =
         noPrinter && noPrinter->isVisibleTo(dialog) ? noPrinter->text() : QString();
@@ -59,7 +62,7 @@ void AnswerPrintDialog(bool accept, TOffered* offered,
 
 // Selects `name` in the dialog's list of printers, as a click there would.
 void Choose(QPrintDialog& dialog, const QString& name) {
-  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  auto* printers = dialog.findChild<QComboBox*>(QLatin1String(QtPrintInternals::Printers));
   printers->setCurrentIndex(printers->findText(name));
 }
 
@@ -126,10 +129,8 @@ TEST_F(QtPrintDialogs, WithAQueueTheyOpenOnTheChosenDestinationAndOfferNoRangeOr
   EXPECT_FALSE(Offered.Range);
   EXPECT_FALSE(Offered.Reverse);
   EXPECT_TRUE(Offered.Copies);
-  const QStringList jobOptions = printer.Device()
-                                     .printEngine()
-                                     ->property(QPrintEngine::PrintEnginePropertyKey(0xfe00))
-                                     .toStringList();
+  const QStringList jobOptions =
+      printer.Device().printEngine()->property(QtPrintInternals::CupsOptions).toStringList();
   // What the dialog set up for the queue is kept where the printer reads it for the job.
   EXPECT_TRUE(jobOptions.contains(QStringLiteral("number-up")))
       << jobOptions.join(' ').toStdString();
@@ -138,7 +139,7 @@ TEST_F(QtPrintDialogs, WithAQueueTheyOpenOnTheChosenDestinationAndOfferNoRangeOr
 
   // The PDF file chosen there is where the dialog opens the next time.
   AnswerPrintDialog(true, &Offered, [](QPrintDialog& dialog) {
-    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* printers = dialog.findChild<QComboBox*>(QLatin1String(QtPrintInternals::Printers));
     printers->setCurrentIndex(printers->count() - 1);
   });
   ASSERT_TRUE(dialogs.Execute(PrintDialog1));

@@ -19,6 +19,7 @@
 #include "printer.h"
 #include "printer_setup_form.h"
 #include "private_cups.h"
+#include "qt_print_internals.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(CupsPrint, TheOptionsTheDialogSetForTheQueueGoWithTheJob) {
   TMainKelvo98& w = StartWith(QString());
   w.Memo().setPlainText(NumberedText(LinesPerPageFor(w) + 1));
   // As the print dialog leaves them: two pages on each sheet.
-  QtPrinter->Device().printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+  QtPrinter->Device().printEngine()->setProperty(QtPrintInternals::CupsOptions,
                                                  QStringList{"number-up", "2"});
   w.PrintCommands().mnuPrintClick(false);
   const QString pdf = Cups.TakeOutput();

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         // H = 301: H / 2 = 150.5 rounds to 150, H / 4 = 75.25 rounds to 75.
         TGeometryCase{"halfInchTieGoesEven", 2559, 3300, false, 301, 300, 75, 150, 2184, 225, 2850,
                       3150}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(PageGeometry, LinesPerPageRoundsAndRefusesFontsTooTall) {
   const struct {

@@ -119,7 +119,7 @@ TEST_F(PrintCommands, QuickPrintIgnoresForceMonoColorAndSetsTheJobTitleForLaterP
   Application.SetTitle("Kelvo98 - Untitled");
   Press(w, Qt::CTRL | Qt::Key_R);
   EXPECT_EQ(Boxes.Boxes().at(0).Type, mtConfirmation);
-  EXPECT_EQ(Boxes.Boxes().at(0).Buttons, TMsgDlgButtons(mbOK | mbCancel));
+  EXPECT_EQ(Boxes.Boxes().at(0).Buttons, mbOK | mbCancel);
   EXPECT_EQ(LastJobTexts(), QStringList{"blue words"});
   EXPECT_EQ(Printer.AllTexts()[0].Color, QColor(Qt::blue));
   Item(w, "EjectPrinterPage1")->trigger();
