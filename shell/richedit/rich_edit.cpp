@@ -362,9 +362,9 @@ bool TRichEdit::canInsertFromMimeData(const QMimeData* source) const { return so
 // The clipboard gets the text's own characters: held ones as themselves, and
 // no-break spaces, which the document's fragment would turn into blanks.
 QMimeData* TRichEdit::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
-  data->setText(SelText());
-  return data;
+  auto* selection = new QMimeData;
+  selection->setText(SelText());
+  return selection;
 }
 
 void TRichEdit::insertFromMimeData(const QMimeData* source) {

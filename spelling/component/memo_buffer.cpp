@@ -47,9 +47,9 @@ void TCEBuffer::LoadText() {
   TextLength = FScanLength;
 }
 
-int TCEBuffer::ControlIndex(int Position) const {
-  const auto at = static_cast<std::size_t>(Position - 1);
-  return FStarts.empty() ? Position - 1
+int TCEBuffer::ControlIndex(int bufferPosition) const {
+  const auto at = static_cast<std::size_t>(bufferPosition - 1);
+  return FStarts.empty() ? bufferPosition - 1
                          : static_cast<int>(FStarts[std::min(at, FStarts.size() - 1)]);
 }
 

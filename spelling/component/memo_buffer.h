@@ -42,8 +42,8 @@ class TCEBuffer : public TPCharBuffer {
   void ReplaceWord(const QString& newWord);
 
   TRichEdit* Control() const { return FControl; }
-  // The control's character index of buffer position Position (1-based).
-  int ControlIndex(int Position) const;
+  // The control's character index of buffer position `bufferPosition` (1-based).
+  int ControlIndex(int bufferPosition) const;
 
  private:
   TRichEdit* FControl;
