@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -93,12 +94,29 @@ void TAbsSpellDialog::FitTexts() {
   for (QPushButton* button : findChildren<QPushButton*>()) FitText(button);
 }
 
+void TAbsSpellDialog::showEvent(QShowEvent* event) {
+  // Before the window is mapped: its first paint shows the fitted texts.
+  if (FFitPending) {
+    FFitPending = false;
+    for (QLabel* label : findChildren<QLabel*>()) FitNow(label);
+    for (QPushButton* button : findChildren<QPushButton*>()) FitNow(button);
+  }
+  QDialog::showEvent(event);
+}
+
 void TAbsSpellDialog::SizeToText(QLabel* label, int right) {
   FTextRights.insert(label, right);
   FitText(label);
 }
 
 void TAbsSpellDialog::FitText(QWidget* control) {
+  if (isVisible())
+    FitNow(control);
+  else
+    FFitPending = true;
+}
+
+void TAbsSpellDialog::FitNow(QWidget* control) {
   const QFont design = FDesignFonts.contains(control)
                            ? FDesignFonts.value(control)
                            : *FDesignFonts.insert(control, control->font());
