@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -37,6 +38,17 @@ QString TextOf(const QWidget* control) {
   return QString();
 }
 
+// Those of `families` that are installed, or all when none is: a missing
+// first face costs a search of the system's fallbacks, which would end at the
+// first installed one of the others all the same.
+QStringList Installed(const QStringList& families) {
+  const QStringList installed = QFontDatabase::families();
+  QStringList found;
+  for (const QString& family : families)
+    if (installed.contains(family, Qt::CaseInsensitive)) found << family;
+  return found.isEmpty() ? families : found;
+}
+
 }  // namespace
 
 QFont WithSimilarFallback(QFont font) {
@@ -44,8 +56,8 @@ QFont WithSimilarFallback(QFont font) {
   // design's face is missing, Arial's metrics (Liberation Sans) keep the
   // labels inside their places, which the platform's default face (DejaVu
   // Sans, a fifth wider) would overrun.
-  const QString family = font.family();
-  font.setFamilies({family, QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setFamilies(
+      Installed({font.family(), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
@@ -123,7 +135,8 @@ void TAbsSpellDialog::FitNow(QWidget* control) {
   QFont font = design;
   if (!Fits(control, font)) {
     // Arial Narrow's metrics, from the same family as the fallback face.
-    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")});
+    font.setFamilies(
+        Installed({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")}));
     for (int pixels = PixelSize(design); pixels > kSmallestPixels && !Fits(control, font);)
       font.setPixelSize(--pixels);
   }
