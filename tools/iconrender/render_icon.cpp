@@ -5,7 +5,6 @@
 //   kelvo98-render-icon SVG OUT-PREFIX SIZE...
 //
 // writes OUT-PREFIX-SIZE.png for each SIZE.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -17,9 +16,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: kelvo98-render-icon SVG OUT-PREFIX SIZE...\n");
     return 2;
   }
-  // Drawing into an image needs no display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  // Drawing into an image needs no application object, nor a display.
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
   if (!renderer.isValid()) {
     std::fprintf(stderr, "kelvo98-render-icon: cannot read %s\n", argv[1]);
