@@ -102,16 +102,22 @@ void TAbsSpellDialog::PaintNow() {
 void TAbsSpellDialog::SetFormFont(const QFont& font) { setFont(WithSimilarFallback(font)); }
 
 void TAbsSpellDialog::FitTexts() {
-  for (QLabel* label : findChildren<QLabel*>()) FitText(label);
-  for (QPushButton* button : findChildren<QPushButton*>()) FitText(button);
+  if (isVisible())
+    FitAllNow();
+  else
+    FFitPending = true;
+}
+
+void TAbsSpellDialog::FitAllNow() {
+  for (QLabel* label : findChildren<QLabel*>()) FitNow(label);
+  for (QPushButton* button : findChildren<QPushButton*>()) FitNow(button);
 }
 
 void TAbsSpellDialog::showEvent(QShowEvent* event) {
   // Before the window is mapped: its first paint shows the fitted texts.
   if (FFitPending) {
     FFitPending = false;
-    for (QLabel* label : findChildren<QLabel*>()) FitNow(label);
-    for (QPushButton* button : findChildren<QPushButton*>()) FitNow(button);
+    FitAllNow();
   }
   QDialog::showEvent(event);
 }

@@ -155,6 +155,7 @@ class TAbsSpellDialog : public QDialog {
  private:
   bool Fits(const QWidget* control, const QFont& font) const;
   void FitNow(QWidget* control);
+  void FitAllNow();
 
   bool FFitPending = false;
 
