@@ -2,7 +2,6 @@
 // the message loop.
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 #include <QTextStream>
 
 #include "application.h"
@@ -24,6 +23,7 @@
 #include "screen.h"
 #include "splash_form.h"
 #include "termination_signals.h"
+#include "window_icon.h"
 
 int main(int argc, char* argv[]) {
   // The options are read before the toolkit starts, so --help and --version
@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
   TGuardedApplication qtApp(argc, argv, QStringLiteral("Kelvo98"));
   // No application display name: Qt would append it to every window title.
   QApplication::setOrganizationName(QStringLiteral("Ostrel"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/kelvo98.svg")));
+  QApplication::setWindowIcon(WindowIcon());
 
   TApplication application;
   application.SetTitle(QStringLiteral("Kelvo98"));

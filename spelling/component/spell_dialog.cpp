@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -36,6 +38,17 @@ QString TextOf(const QWidget* control) {
   return QString();
 }
 
+// Those of `families` that are installed, or all when none is: a missing
+// first face costs a search of the system's fallbacks, which would end at the
+// first installed one of the others all the same.
+QStringList Installed(const QStringList& families) {
+  const QStringList installed = QFontDatabase::families();
+  QStringList found;
+  for (const QString& family : families)
+    if (installed.contains(family, Qt::CaseInsensitive)) found << family;
+  return found.isEmpty() ? families : found;
+}
+
 }  // namespace
 
 QFont WithSimilarFallback(QFont font) {
@@ -43,8 +56,8 @@ QFont WithSimilarFallback(QFont font) {
   // design's face is missing, Arial's metrics (Liberation Sans) keep the
   // labels inside their places, which the platform's default face (DejaVu
   // Sans, a fifth wider) would overrun.
-  const QString family = font.family();
-  font.setFamilies({family, QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setFamilies(
+      Installed({font.family(), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
@@ -89,8 +102,24 @@ void TAbsSpellDialog::PaintNow() {
 void TAbsSpellDialog::SetFormFont(const QFont& font) { setFont(WithSimilarFallback(font)); }
 
 void TAbsSpellDialog::FitTexts() {
-  for (QLabel* label : findChildren<QLabel*>()) FitText(label);
-  for (QPushButton* button : findChildren<QPushButton*>()) FitText(button);
+  if (isVisible())
+    FitAllNow();
+  else
+    FFitPending = true;
+}
+
+void TAbsSpellDialog::FitAllNow() {
+  for (QLabel* label : findChildren<QLabel*>()) FitNow(label);
+  for (QPushButton* button : findChildren<QPushButton*>()) FitNow(button);
+}
+
+void TAbsSpellDialog::showEvent(QShowEvent* event) {
+  // Before the window is mapped: its first paint shows the fitted texts.
+  if (FFitPending) {
+    FFitPending = false;
+    FitAllNow();
+  }
+  QDialog::showEvent(event);
 }
 
 void TAbsSpellDialog::SizeToText(QLabel* label, int right) {
@@ -99,13 +128,21 @@ void TAbsSpellDialog::SizeToText(QLabel* label, int right) {
 }
 
 void TAbsSpellDialog::FitText(QWidget* control) {
+  if (isVisible())
+    FitNow(control);
+  else
+    FFitPending = true;
+}
+
+void TAbsSpellDialog::FitNow(QWidget* control) {
   const QFont design = FDesignFonts.contains(control)
                            ? FDesignFonts.value(control)
                            : *FDesignFonts.insert(control, control->font());
   QFont font = design;
   if (!Fits(control, font)) {
     // Arial Narrow's metrics, from the same family as the fallback face.
-    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")});
+    font.setFamilies(
+        Installed({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")}));
     for (int pixels = PixelSize(design); pixels > kSmallestPixels && !Fits(control, font);)
       font.setPixelSize(--pixels);
   }

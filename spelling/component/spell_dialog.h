@@ -106,6 +106,7 @@ class TAbsSpellDialog : public QDialog {
   // Esc and the window frame press Close.
   void reject() override { btnCloseClick(); }
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
   // A label; `pixelHeight` is the font's height in pixels, 0 for the form's.
   QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place,
@@ -130,6 +131,8 @@ class TAbsSpellDialog : public QDialog {
   // that fits its place, else in a narrow face of the same size, else in that
   // face as large as fits. The designed font is the one a control has at its
   // first fit. A label made to wrap (wordWrap) may use its height for lines.
+  // A hidden form is fitted when it is next shown: measuring its faces costs
+  // more than the rest of its making, and the first form is made at start-up.
   void FitTexts();
   void FitText(QWidget* control);
   // `label` is as wide as its text, which runs at most to `right` (form
@@ -151,6 +154,10 @@ class TAbsSpellDialog : public QDialog {
 
  private:
   bool Fits(const QWidget* control, const QFont& font) const;
+  void FitNow(QWidget* control);
+  void FitAllNow();
+
+  bool FFitPending = false;
 
   QHash<const QWidget*, QFont> FDesignFonts;
   QHash<const QWidget*, int> FTextRights;  // labels sized to their text

@@ -9,6 +9,7 @@
 
 #include "main_window_fixture.h"
 #include "toolbar_icon.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -51,6 +52,23 @@ TEST_F(ToolbarIcons, EveryButtonShowsItsOwnPictureFromTheProgramsResources) {
       EXPECT_GT(VisiblePixels(shown), 16 * 16 / 8);
     }
     EXPECT_EQ(Picture(button->icon(), QIcon::Normal), Picture(own, QIcon::Normal));
+  }
+}
+
+// The window manager is given the pictures Qt's SVG icon engine draws of the
+// program's icon, at every size the X11 platform asks a scalable icon for.
+TEST(WindowIcon, IsTheSvgAsQtDrawsItAtEverySizeGivenTheWindowManager) {
+  const QIcon drawn = WindowIcon();
+  const QIcon scalable(QStringLiteral(WINDOW_ICON_SVG));
+  ASSERT_FALSE(scalable.isNull());
+  const QList<QSize> sizes = {{16, 16}, {32, 32}, {64, 64}, {128, 128}};
+  EXPECT_EQ(drawn.availableSizes(), sizes);
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(size.width());
+    const QImage picture = drawn.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.size(), size);
+    EXPECT_GT(VisiblePixels(picture), size.width() * size.height() / 2);
+    EXPECT_EQ(picture, scalable.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
   }
 }
 
