@@ -26,25 +26,11 @@ bool Iconic(qulonglong window) {
   return XProp({"-id", QString::number(window), "WM_STATE"}).contains("window state: Iconic");
 }
 
-// Whether `window` stands above the top of the screen, where a minimized start
-// keeps it until its minimize step moves it back (xwininfo, of x11-utils).
-bool AboveTheScreen(qulonglong window) {
-  QProcess xwininfo;
-  xwininfo.start(QStringLiteral("xwininfo"), {"-id", QString::number(window)});
-  if (!xwininfo.waitForFinished(5000)) return true;
-  static const QRegularExpression top(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)"));
-  const auto match = top.match(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
-  return !match.hasMatch() || match.captured(1).toInt() < 0;
-}
-
 class WindowManager : public TMainWindowTest {
  protected:
   // Starts the real program with its own settings store and data folder,
-  // waits for its window and says whether that window is iconic once the
-  // window manager has carried out the whole minimize step: the move back on
-  // the screen as well as the minimizing, whichever of the two comes last (a
-  // window manager that is given the position after the minimizing maps the
-  // window again).
+  // waits for its window and says whether that window became iconic (where
+  // it is then, and where it goes when restored, the tests below look at).
   bool StartsIconic(const QStringList& arguments, const QString& settings) {
     WriteSettings(settings);
     QProcess program;
@@ -63,9 +49,7 @@ class WindowManager : public TMainWindowTest {
     }
     EXPECT_NE(window, 0u) << "the program showed no window";
     waited.restart();
-    while (window && (!Iconic(window) || AboveTheScreen(window)) && waited.elapsed() < 20000)
-      QThread::msleep(50);
-    EXPECT_FALSE(window && AboveTheScreen(window)) << "the window stayed above the screen";
+    while (window && !Iconic(window) && waited.elapsed() < 20000) QThread::msleep(50);
     const bool iconic = window && Iconic(window);
     program.kill();
     program.waitForFinished();
