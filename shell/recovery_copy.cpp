@@ -1,17 +1,14 @@
 #include "recovery_copy.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextDocument>
 #include <QThread>
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 
 #include "document.h"
+#include "file_replace.h"
 #include "rich_edit.h"
 
 namespace {
@@ -19,35 +16,6 @@ namespace {
 // The editor whose copy an exit() from inside the toolkit (a lost display)
 // writes once more; there is one per process.
 std::atomic<TRecoveryCopy*> gLiveCopy{nullptr};
-
-// Writes `bytes` to `path` whole or not at all: a file of our own beside it,
-// synced, renamed over the old copy. A link planted at either name is
-// replaced, never followed.
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
-  const QByteArray target = QFile::encodeName(path);
-  const QByteArray temporary = target + ".tmp";
-  ::unlink(temporary.constData());
-  const int handle =
-      ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (handle < 0) return false;
-  const char* data = bytes.constData();
-  qsizetype left = bytes.size();
-  bool ok = true;
-  while (ok && left > 0) {
-    const ssize_t written = ::write(handle, data, static_cast<size_t>(left));
-    if (written < 0 && errno == EINTR) continue;
-    ok = written > 0;
-    if (ok) {
-      data += written;
-      left -= written;
-    }
-  }
-  ok = ok && ::fsync(handle) == 0;
-  ok = ::close(handle) == 0 && ok;
-  ok = ok && ::rename(temporary.constData(), target.constData()) == 0;
-  if (!ok) ::unlink(temporary.constData());
-  return ok;
-}
 
 }  // namespace
 
@@ -153,8 +121,9 @@ void TRecoveryCopy::WriteTaken(const TRecoveryRecord& record, std::uint64_t gene
     const std::lock_guard<std::mutex> guard(FMutex);
     if (generation <= FWritten || generation <= FRemoved) return;
   }
+  // Never through a link, and no more open than the lock beside it (0600).
   // A copy that cannot be written is tried again at the next change.
-  if (!WriteWhole(FCopyPath, bytes)) return;
+  if (!WriteOwnFile(FCopyPath, bytes, FFolder.LockPath(FName)).isEmpty()) return;
   const std::lock_guard<std::mutex> guard(FMutex);
   FWritten = generation;
   FStanding = true;

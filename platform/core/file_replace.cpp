@@ -147,6 +147,11 @@ QString WriteInPlace(const QByteArray& path, const QByteArray& bytes, mode_t all
 
 }  // namespace
 
+void RemoveLeftoversOf(const QString& path) {
+  const TPlace place = PlaceOf(EncodeFileName(path));
+  RemoveLeftovers(place.Folder, TemporaryPrefix(place.Name));
+}
+
 QString ReplaceFile(const QString& path, const QByteArray& bytes, const TReplaceOptions& options) {
   QByteArray target = EncodeFileName(path);
   if (target.isEmpty()) return Reason(ENOENT);

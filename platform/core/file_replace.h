@@ -33,6 +33,10 @@ struct TReplaceOptions {
 QString ReplaceFile(const QString& path, const QByteArray& bytes,
                     const TReplaceOptions& options = TReplaceOptions());
 
+// Removes the leftovers ReplaceFile removes before it writes `path`, without
+// writing it: for a file that will not be written again.
+void RemoveLeftoversOf(const QString& path);
+
 // A file the editor writes for itself (a backup, a recovery copy, a word
 // list): as ReplaceFile, never through a symbolic link at `path`, which is
 // replaced by the file, and with no wider permission bits than `modeOf` (the

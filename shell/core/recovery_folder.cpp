@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "file_replace.h"
 #include "program_files.h"
 
 TRecoveryLock TRecoveryLock::Take(const QString& path) {
@@ -85,7 +86,7 @@ std::vector<TOrphanCopy> TRecoveryFolder::TakeOrphans() const {
 TOrphanCopy TRecoveryFolder::TakeOrphan(const QString& name) const {
   TOrphanCopy orphan{name, CopyPath(name), TRecoveryLock::Take(LockPath(name))};
   if (!orphan.Lock.IsHeld()) return orphan;  // its editor still runs
-  QFile::remove(CopyPath(name) + QStringLiteral(".tmp"));
+  RemoveLeftoversOf(CopyPath(name));
   // Another editor may have given it back between the listing and the lock.
   if (!QFileInfo::exists(orphan.CopyPath)) orphan.Lock.Release();
   return orphan;
