@@ -170,16 +170,6 @@ QString DecodeUtf16(QByteArrayView units, TTextFormat::TEncoding encoding) {
   return decoder.decode(units);
 }
 
-bool HasUnpairedSurrogate(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-      ++i;
-    else if (text[i].isSurrogate())
-      return true;
-  }
-  return false;
-}
-
 QByteArray EncodeUtf16(const QString& text, TTextFormat::TEncoding encoding) {
   QStringEncoder encoder(Utf16Of(encoding), QStringConverter::Flag::Stateless);
   const QByteArray bom = encoding == TTextFormat::teUtf16LE ? kUtf16LeBom : kUtf16BeBom;
@@ -234,7 +224,7 @@ QString ReadTextFile(const QString& path, TTextFormat& format) {
   // like any other file, so that they save back as they were.
   if (IsUtf16(bytes, found.Encoding)) {
     text = DecodeUtf16(QByteArrayView(bytes).sliced(2), found.Encoding);
-    if (!HasUnpairedSurrogate(text)) {
+    if (text.isValidUtf16()) {
       found.Bom = true;
       NormaliseLineBreaks(text, found.LineBreak);
       format = found;
