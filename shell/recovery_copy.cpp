@@ -102,16 +102,20 @@ void TRecoveryCopy::WriterLoop() {
   for (;;) {
     FChanged.wait(lock, [this] { return FStopping || FWaiting; });
     if (!FWaiting) return;
-    const TRecoveryRecord record = std::move(*FWaiting);
-    const std::uint64_t generation = FWaitingGeneration;
-    FWaiting.reset();
     FWriting = true;
-    lock.unlock();
-    WriteTaken(record, generation);
-    lock.lock();
+    WriteWaiting(lock);
     FWriting = false;
     FChanged.notify_all();
   }
+}
+
+void TRecoveryCopy::WriteWaiting(std::unique_lock<std::mutex>& lock) {
+  const TRecoveryRecord record = std::move(*FWaiting);
+  const std::uint64_t generation = FWaitingGeneration;
+  FWaiting.reset();
+  lock.unlock();
+  WriteTaken(record, generation);
+  lock.lock();
 }
 
 void TRecoveryCopy::WriteTaken(const TRecoveryRecord& record, std::uint64_t generation) {
@@ -170,10 +174,5 @@ void TRecoveryCopy::WriteAtExit() {
     return;
   }
   std::unique_lock<std::mutex> lock(copy->FMutex);
-  if (!copy->FWaiting) return;
-  const TRecoveryRecord record = std::move(*copy->FWaiting);
-  const std::uint64_t generation = copy->FWaitingGeneration;
-  copy->FWaiting.reset();
-  lock.unlock();
-  copy->WriteTaken(record, generation);
+  if (copy->FWaiting) copy->WriteWaiting(lock);
 }

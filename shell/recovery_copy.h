@@ -50,6 +50,8 @@ class TRecoveryCopy : public QObject {
   // Hands a snapshot to the writer; a newer one replaces one still waiting.
   void Queue(TRecoveryRecord record);
   void WriterLoop();
+  // Writes the snapshot waiting; `lock` holds FMutex, and holds it again after.
+  void WriteWaiting(std::unique_lock<std::mutex>& lock);
   // Writes `record` atomically unless a newer one was written or the copy
   // was removed since it was taken.
   void WriteTaken(const TRecoveryRecord& record, std::uint64_t generation);
