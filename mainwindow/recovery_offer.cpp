@@ -7,6 +7,7 @@
 
 #include "application.h"
 #include "document.h"
+#include "file_names.h"
 #include "launcher.h"
 #include "main_window.h"
 #include "messages.h"
@@ -45,9 +46,11 @@ bool TMainKelvo98::OfferRecoveredTexts() {
 
   std::vector<TFoundCopy> found;
   for (TOrphanCopy& orphan : orphans) {
-    QFile file(orphan.CopyPath);
+    QFile file;
     try {
-      if (!file.open(QIODevice::ReadOnly)) throw TERecoveryDamaged("unreadable");
+      // Read as every file of the editor is: something else at the name is refused, never waited
+      // on.
+      if (!OpenForReading(file, orphan.CopyPath).isEmpty()) throw TERecoveryDamaged("unreadable");
       TRecoveryRecord record = TRecoveryRecord::Parse(file.readAll());
       if (!record.SavedAt.isValid()) record.SavedAt = QFileInfo(file).lastModified();
       found.push_back({std::move(orphan), record});
@@ -66,9 +69,9 @@ bool TMainKelvo98::OfferRecoveredTexts() {
     return a.Record.SavedAt > b.Record.SavedAt;
   });
 
+  const bool answered = !FLaunch.RecoverCopy.isEmpty();
   bool recovered = false;
   for (TFoundCopy& each : found) {
-    const bool answered = !FLaunch.RecoverCopy.isEmpty();
     if (!answered && FServices.Boxes->MessageDlg(RecoveryQuestion(each.Record, recovered),
                                                  mtConfirmation, mbYes | mbNo) != mrYes) {
       // Kept aside, so that a wrong answer can still be mended by hand.
@@ -85,9 +88,13 @@ bool TMainKelvo98::OfferRecoveredTexts() {
       continue;
     }
     FDocument->Recover(each.Record);
-    // This editor's own copy stands before the old one goes.
+    // The old copy goes only once this editor's own copy stands; one that
+    // cannot be written (a full disk) leaves the old one kept aside.
     FRecovery->WriteNow();
-    QFile::remove(each.Orphan.CopyPath);
+    if (QFileInfo::exists(FRecovery->CopyPath()))
+      QFile::remove(each.Orphan.CopyPath);
+    else
+      folder.KeepAside(each.Orphan.CopyPath);
     each.Orphan.Lock.Release();
     recovered = true;
   }

@@ -1,6 +1,8 @@
 // The recovery copy of unsaved text, and the start-up's offer of the copies
 // that editors left when they ended without saving; in one process, with the
 // boxes answered by the test. The endings themselves are in endings_test.cpp.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -230,6 +232,18 @@ TEST_F(Recovery, ADamagedCopyIsReportedAndKeptNeverTakenForTheDocument) {
                 Folder() + "kept/6-d.copy.");
   EXPECT_EQ(w.Memo().GetTextBuf(), "notes");
   EXPECT_TRUE(QFileInfo::exists(Folder() + "kept/6-d.copy"));
+}
+
+// Something other than a file at the name of the copy asked for is refused at
+// once, not waited on (the folder's listing takes regular files only).
+TEST_F(Recovery, AFifoAtACopysNameIsReportedWithoutWaiting) {
+  WriteNotesFile("notes");
+  ASSERT_TRUE(MakePrivateFolder(Folder()));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Folder() + "4-f.copy").constData(), 0600), 0);
+  TMainKelvo98& w = Start({"--recover=4-f"});
+  ASSERT_EQ(Boxes.Texts().size(), 1);
+  EXPECT_TRUE(Boxes.Texts()[0].startsWith("A recovery copy of unsaved text is damaged"));
+  EXPECT_EQ(w.Memo().GetTextBuf(), "notes");
 }
 
 // The copy of an editor that still runs is its own: its lock is held.
