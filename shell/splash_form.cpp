@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
 #include "fixed_form.h"
@@ -55,13 +54,14 @@ TSplash98::TSplash98(const QString& applicationTitle, QWidget* parent)
 }
 
 void TSplash98::setVisible(bool visible) {
-  // The picture is looked up (the icon theme searched, a file decoded), and
-  // the form fitted to the desktop's font, only for a splash that shows:
-  // most starts never show it.
+  // The picture is the program's icon, whose pictures are already made (no
+  // icon theme is searched while the user waits); it and the form's fit to
+  // the desktop's font are done only for a splash that shows: most starts
+  // never show it.
   if (visible) {
     auto* picture = findChild<QLabel*>(QStringLiteral("Image1"));
     if (picture && picture->pixmap().isNull()) {
-      picture->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
+      picture->setPixmap(windowIcon().pixmap(32, 32));
       const QPoint centre = geometry().center();
       FitFixedForm(*this);
       move(centre - rect().center());

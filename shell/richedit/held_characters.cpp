@@ -1,7 +1,5 @@
 #include "held_characters.h"
 
-#include <algorithm>
-
 namespace {
 
 // Low surrogates only: a low surrogate never begins a pair, so a held
@@ -40,7 +38,25 @@ char16_t CharacterFor(char16_t held) {
 }  // namespace
 
 bool NeedsHolding(const QString& text) {
-  return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return HeldFor(c.unicode()) != 0; });
+  // A loaded file of 1,000,000 characters is scanned before it is shown: in
+  // blocks with no early exit inside, which the compiler turns into vector
+  // compares, rather than a character at a time. The characters are those
+  // HeldFor holds.
+  const auto held = [](char16_t c) {
+    return unsigned(c == u'\r') | unsigned(c == 0x2029) | unsigned((c | 1) == 0xFDD1);
+  };
+  constexpr qsizetype kBlock = 64;
+  const char16_t* units = QStringView(text).utf16();
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+  for (; i + kBlock <= size; i += kBlock) {
+    unsigned found = 0;
+    for (qsizetype j = 0; j < kBlock; ++j) found |= held(units[i + j]);
+    if (found) return true;
+  }
+  for (; i < size; ++i)
+    if (held(units[i])) return true;
+  return false;
 }
 
 QString HeldText(QString text) {

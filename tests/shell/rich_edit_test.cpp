@@ -228,6 +228,21 @@ TEST(RichEdit, EveryCharacterOfAFileSavesBackAsItself) {
                                      saved.begin();
 }
 
+// A text is searched for the characters the control holds in blocks of many
+// characters: one is found wherever it stands in a long text.
+TEST(RichEdit, SetTextKeepsAHeldCharacterAnywhereInALongText) {
+  const char16_t held[] = {u'\r', 0x2029, 0xFDD0, 0xFDD1};
+  TRichEdit edit;
+  for (const char16_t c : held) {
+    for (const qsizetype at : {0, 62, 63, 64, 127, 128, 200, 201}) {
+      QString text(202, QLatin1Char('x'));
+      text[at] = QChar(c);
+      edit.SetText(text);
+      EXPECT_EQ(edit.GetTextBuf(), text) << "U+" << std::hex << int(c) << " at " << std::dec << at;
+    }
+  }
+}
+
 // The characters the control holds in its own way, put in as a user puts them:
 // typed, committed by an input method, pasted, set, and copied from the control
 // itself. Each is given back as itself, and a save writes its own bytes.

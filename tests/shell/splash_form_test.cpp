@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QScopeGuard>
 #include <QThread>
 
 #include "on_screen.h"
@@ -20,6 +24,13 @@ int PixelsOf(const QImage& image, QRgb colour) {
 }
 
 TEST(SplashForm, IsDrawnWhileTheReadAfterItHandlesNoEvents) {
+  // The picture is the program's icon.
+  const QRgb iconColour = qRgb(200, 30, 40);
+  QPixmap icon(32, 32);
+  icon.fill(QColor(iconColour));
+  const QIcon before = QApplication::windowIcon();
+  QApplication::setWindowIcon(QIcon(icon));
+  const auto restore = qScopeGuard([&before] { QApplication::setWindowIcon(before); });
   TSplash98 splash("Kelvo98");
   splash.show();
   // The read of a large file: a second without events.
@@ -32,7 +43,7 @@ TEST(SplashForm, IsDrawnWhileTheReadAfterItHandlesNoEvents) {
   EXPECT_GT(PixelsOf(text, background), all / 2);
   EXPECT_GT(all - PixelsOf(text, background), 200);
   const QImage picture = OnScreen(*splash.findChild<QLabel*>("Image1"));
-  EXPECT_GT(picture.width() * picture.height() - PixelsOf(picture, background), 100);
+  EXPECT_EQ(PixelsOf(picture, iconColour), 32 * 32);
 }
 
 TEST(SplashForm, WindowManagerOffersNoButtons) {
