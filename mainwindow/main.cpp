@@ -12,6 +12,7 @@
 #include "font_dialog.h"
 #include "guarded_application.h"
 #include "help_engine.h"
+#include "image_formats_preload.h"
 #include "launch_options.h"
 #include "launcher.h"
 #include "main_window.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
   }
 
   TGuardedApplication qtApp(argc, argv, QStringLiteral("Kelvo98"));
+  const TImageFormatsPreload imageFormats;
   // No application display name: Qt would append it to every window title.
   QApplication::setOrganizationName(QStringLiteral("Ostrel"));
   QApplication::setWindowIcon(WindowIcon());
