@@ -1,15 +1,16 @@
 #include "toolbar_icon.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 
@@ -41,16 +42,22 @@ class TPaletteIconEngine : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(ForPalette(QApplication::palette()));
-    if (!renderer.isValid()) return pixmap;
+    // Drawn by Qt's SVG image plugin, which brings its library in with it:
+    // the editor starts without that library.
+    QBuffer svg;
+    svg.setData(ForPalette(QApplication::palette()));
+    QImageReader reader(&svg, "svg");
     // The drawing keeps its proportions, centred.
-    QSizeF drawn = renderer.defaultSize();
+    QSize drawn = reader.size();
+    if (!drawn.isValid()) return pixmap;
     drawn.scale(size, Qt::KeepAspectRatio);
-    const QRectF target(
-        QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn);
+    reader.setScaledSize(drawn);
+    const QImage image = reader.read();
+    if (image.isNull()) return pixmap;
     {
       QPainter painter(&pixmap);
-      renderer.render(&painter, target);
+      painter.drawImage(
+          QPoint((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), image);
     }
     if (mode == QIcon::Normal) return pixmap;
     // The style's grey version of a light drawing on a dark palette looks as

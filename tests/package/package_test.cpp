@@ -145,6 +145,9 @@ TEST_F(Package, HoldsTheProgramFolderTheCommandsAndWhatTheDesktopAndManNeed) {
   const QString depends = QString::fromUtf8(fields.readAllStandardOutput());
   EXPECT_TRUE(depends.contains("libqt6widgets6") && depends.contains("libc6"))
       << depends.toStdString();
+  // The toolbar's pictures are drawn by Qt's SVG image plugin, which the
+  // program does not link.
+  EXPECT_TRUE(depends.contains("libqt6svg6")) << depends.toStdString();
   // Tools > Explorer opens the file manager through xdg-open.
   fields.start("dpkg-deb", {"-f", Deb, "Recommends"});
   ASSERT_TRUE(fields.waitForFinished(30000));
