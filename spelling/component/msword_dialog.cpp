@@ -5,11 +5,12 @@
 #include <QPushButton>
 #include <QStyle>
 
-TMSSpellDlg::TMSSpellDlg(QWidget* owner, const TServices& services)
-    : TAbsSpellDialog(owner, services) {
+TMSSpellDlg::TMSSpellDlg(QWidget* owner, const TServices& services,
+                         const std::optional<QFont>& formFont)
+    : TAbsSpellDialog(owner, services, formFont) {
   setObjectName("MSSpellDlg");
   setWindowTitle("Spelling");
-  setFont(SpellFormFont(11));
+  SetDesignFont(SpellFormFont(11));
   move(196, 235);
   setFixedSize(512, 242);
 

@@ -11,7 +11,8 @@ class TMSSpellDlg : public TAbsSpellDialog {
   Q_OBJECT
 
  public:
-  TMSSpellDlg(QWidget* owner, const TServices& services);
+  TMSSpellDlg(QWidget* owner, const TServices& services,
+              const std::optional<QFont>& formFont = std::nullopt);
 
   void SetBadWord(const QString& text) override { edtCurWord->setText(text); }
   void ApplyLabels() override;

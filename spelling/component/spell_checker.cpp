@@ -137,13 +137,13 @@ void TSpellDlg::SetDialogStyle(TDialogTypes value) {
   FDialogStyle = value;
   switch (value) {
     case dtWordPerfect:
-      FDialog = new TWPSpellDlg(FOwner, FServices);
+      FDialog = new TWPSpellDlg(FOwner, FServices, FFont);
       break;
     case dtMSWord:
-      FDialog = new TMSSpellDlg(FOwner, FServices);
+      FDialog = new TMSSpellDlg(FOwner, FServices, FFont);
       break;
     case dtWordPro96:
-      FDialog = new TW96SpellDlg(FOwner, FServices);
+      FDialog = new TW96SpellDlg(FOwner, FServices, FFont);
       break;
   }
   if (!ShowGlyphs) FDialog->RemoveGlyphs();

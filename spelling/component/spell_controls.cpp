@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 void TEnterEdit::keyPressEvent(QKeyEvent* event) {
@@ -112,6 +113,33 @@ int VirtualKeyCode(const QKeyEvent* event) {
   }
 }
 
+// Rows of one height, whatever their text. (A style sheet would fix the
+// list's font: a font given to the dialog later would no longer reach it.)
+class TRowHeightDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  int Height() const { return FHeight; }
+  void SetHeight(int height) {
+    FHeight = height;
+    emit sizeHintChanged(QModelIndex());
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (FHeight > 0) size.setHeight(FHeight);
+    return size;
+  }
+
+ private:
+  int FHeight = 0;
+};
+
+TNewListBox::TNewListBox(QWidget* parent)
+    : QListWidget(parent), FRows(new TRowHeightDelegate(this)) {
+  setItemDelegate(FRows);
+}
+
 void TNewListBox::SetItemHeight(int designHeight) {
   FDesignItemHeight = designHeight;
   ApplyItemHeight();
@@ -122,8 +150,17 @@ void TNewListBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) ApplyItemHeight();
 }
 
+void TNewListBox::showEvent(QShowEvent* event) {
+  if (FItemHeightPending) ApplyItemHeight();
+  QListWidget::showEvent(event);
+}
+
 void TNewListBox::ApplyItemHeight() {
   if (FDesignItemHeight <= 0) return;
+  // The first dialog is made at start-up, and measuring a face costs more
+  // than making the list.
+  FItemHeightPending = !isVisible();
+  if (FItemHeightPending) return;
   // A row draws its text centred on the font's height: what the tallest
   // letters reach beyond the ascent or the descent is needed on both sides,
   // and a pixel more, so that no accent touches the next row.
@@ -133,7 +170,5 @@ void TNewListBox::ApplyItemHeight() {
   const int beyond =
       std::max({0, -tallest.top() - metrics.ascent(), tallest.bottom() + 1 - metrics.descent()});
   const int height = std::max(FDesignItemHeight, metrics.height() + 2 * (beyond + 1));
-  if (height == FItemHeight) return;
-  FItemHeight = height;
-  setStyleSheet(QString("QListWidget::item { height: %1px; }").arg(height));
+  if (height != FRows->Height()) FRows->SetHeight(height);
 }

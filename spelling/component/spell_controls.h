@@ -25,6 +25,8 @@ class TEnterEdit : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 };
 
+class TRowHeightDelegate;
+
 // A list box whose Change (OnChange) follows every user selection change and
 // every click on an item, a second click on the selected item included.
 // Selecting from code fires nothing, nor does a click where there is no item.
@@ -32,10 +34,11 @@ class TNewListBox : public QListWidget {
   Q_OBJECT
 
  public:
-  explicit TNewListBox(QWidget* parent = nullptr) : QListWidget(parent) {}
+  explicit TNewListBox(QWidget* parent = nullptr);
   void Change() { emit OnChange(this); }
   // Rows of the designed height, or higher where the list's font needs it to
-  // show a whole word: a capital's accent above, a descender below.
+  // show a whole word: a capital's accent above, a descender below. A hidden
+  // list measures its font when it is next shown.
   void SetItemHeight(int designHeight);
 
  signals:
@@ -50,11 +53,13 @@ class TNewListBox : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ApplyItemHeight();
   int FDesignItemHeight = 0;
-  int FItemHeight = 0;
+  bool FItemHeightPending = false;
+  TRowHeightDelegate* FRows;
 };
 
 // The Windows virtual-key code of a key event (letters and main-keyboard

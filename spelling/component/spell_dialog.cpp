@@ -69,9 +69,15 @@ QFont SpellFormFont(int pixels, bool bold) {
   return WithSimilarFallback(font);
 }
 
-TAbsSpellDialog::TAbsSpellDialog(QWidget* owner, const TServices& services)
-    : QDialog(owner), FServices(services) {
+TAbsSpellDialog::TAbsSpellDialog(QWidget* owner, const TServices& services,
+                                 const std::optional<QFont>& formFont)
+    : QDialog(owner), FServices(services), FFormFont(formFont) {
   setModal(false);
+}
+
+void TAbsSpellDialog::SetDesignFont(const QFont& design) {
+  setFont(design);
+  if (FFormFont) SetFormFont(*FFormFont);
 }
 
 void TAbsSpellDialog::SetLanguage(TLanguages value) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <exception>
+#include <optional>
 
 #include "messages.h"
 #include "services.h"
@@ -42,7 +43,10 @@ class TAbsSpellDialog : public QDialog {
  public:
   // The services' Screen shows the busy cursor while suggestions are made and
   // their Boxes report a dictionary read error of a handler; both may be null.
-  TAbsSpellDialog(QWidget* owner, const TServices& services);
+  // A form font given here replaces the design's font before the controls are
+  // made (see SetDesignFont).
+  TAbsSpellDialog(QWidget* owner, const TServices& services,
+                  const std::optional<QFont>& formFont = std::nullopt);
 
   quint8 SuggestionCount = 10;
   TLanguages Language = lgEnglish;
@@ -108,6 +112,12 @@ class TAbsSpellDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
+  // The form's design font, followed at once by the form font given at
+  // construction, if any: the controls made after it are measured in their
+  // final font only. (An edit lays out its text as it is made; a font engine
+  // for a face and size costs as much as a control.)
+  void SetDesignFont(const QFont& design);
+
   // A label; `pixelHeight` is the font's height in pixels, 0 for the form's.
   QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
@@ -158,6 +168,7 @@ class TAbsSpellDialog : public QDialog {
   void FitAllNow();
 
   bool FFitPending = false;
+  std::optional<QFont> FFormFont;
 
   QHash<const QWidget*, QFont> FDesignFonts;
   QHash<const QWidget*, int> FTextRights;  // labels sized to their text

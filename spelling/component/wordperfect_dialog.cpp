@@ -5,11 +5,12 @@
 #include <QPushButton>
 #include <QStyle>
 
-TWPSpellDlg::TWPSpellDlg(QWidget* owner, const TServices& services)
-    : TAbsSpellDialog(owner, services) {
+TWPSpellDlg::TWPSpellDlg(QWidget* owner, const TServices& services,
+                         const std::optional<QFont>& formFont)
+    : TAbsSpellDialog(owner, services, formFont) {
   setObjectName("WPSpellDlg");
   setWindowTitle("Spell Checker");
-  setFont(SpellFormFont(14));
+  SetDesignFont(SpellFormFont(14));
   move(194, 234);
   setFixedSize(507, 276);
 

@@ -10,7 +10,8 @@ class TWPSpellDlg : public TAbsSpellDialog {
   Q_OBJECT
 
  public:
-  TWPSpellDlg(QWidget* owner, const TServices& services);
+  TWPSpellDlg(QWidget* owner, const TServices& services,
+              const std::optional<QFont>& formFont = std::nullopt);
 
   // lblNotFound is as wide as the word, which it shows whole (up to 50 letters).
   void SetBadWord(const QString& text) override;

@@ -10,12 +10,13 @@
 #include "accessible_names.h"
 #include "dictionary_access.h"
 
-TW96SpellDlg::TW96SpellDlg(QWidget* owner, const TServices& services)
-    : TAbsSpellDialog(owner, services) {
+TW96SpellDlg::TW96SpellDlg(QWidget* owner, const TServices& services,
+                           const std::optional<QFont>& formFont)
+    : TAbsSpellDialog(owner, services, formFont) {
   setObjectName("W96SpellDlg");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setWindowTitle("Spelling");
-  setFont(SpellFormFont(12, false));
+  SetDesignFont(SpellFormFont(12, false));
   move(52, 109);
   setFixedSize(627, 89);
 

@@ -11,7 +11,8 @@ class TW96SpellDlg : public TAbsSpellDialog {
   Q_OBJECT
 
  public:
-  TW96SpellDlg(QWidget* owner, const TServices& services);
+  TW96SpellDlg(QWidget* owner, const TServices& services,
+               const std::optional<QFont>& formFont = std::nullopt);
 
   void SetBadWord(const QString&) override {}
   void ApplyLabels() override;

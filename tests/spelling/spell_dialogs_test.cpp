@@ -1,13 +1,19 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "accessible_name.h"
 #include "msword_dialog.h"
+#include "wordperfect_dialog.h"
 #include "spell_fixture.h"
 #include "wordpro_dialog.h"
 
@@ -48,6 +54,47 @@ TEST_F(SpellDialog, EditorConfigurationHasTheEnglishWordPerfectLayout) {
   // No accent panel: the list spans from 60 to 221.
   EXPECT_TRUE(d->pnlIcons->isHidden());
   EXPECT_EQ(d->lstSuggest->geometry(), QRect(146, 60, 218, 161));
+}
+
+// The checker gives a new dialog its font as the dialog is made: each style
+// ends with the fonts it has when the font is given after it is made, and
+// its word field and suggestion list follow the font given later.
+TEST_F(SpellDialog, TheFormFontReachesTheWordAndTheSuggestionsWhenEverGiven) {
+  QFont font("MS Sans Serif");
+  font.setPointSize(8);
+  font.setBold(true);
+  QFont later = font;
+  later.setPointSize(12);
+  const std::function<TAbsSpellDialog*(const std::optional<QFont>&)> styles[] = {
+      [&](const auto& f) { return new TWPSpellDlg(nullptr, Services, f); },
+      [&](const auto& f) { return new TMSSpellDlg(nullptr, Services, f); },
+      [&](const auto& f) { return new TW96SpellDlg(nullptr, Services, f); },
+  };
+  // The controls that show text.
+  const auto texts = [](const TAbsSpellDialog& d) {
+    QList<const QWidget*> found;
+    for (const QWidget* w : d.findChildren<const QWidget*>())
+      if (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+          qobject_cast<const QLineEdit*>(w) || qobject_cast<const QListWidget*>(w))
+        found << w;
+    return found;
+  };
+  for (const auto& make : styles) {
+    const std::unique_ptr<TAbsSpellDialog> atMaking(make(font));
+    const std::unique_ptr<TAbsSpellDialog> after(make(std::nullopt));
+    after->SetFormFont(font);
+    const std::string name = atMaking->objectName().toStdString();
+    const QList<const QWidget*> made = texts(*atMaking), given = texts(*after);
+    ASSERT_EQ(made.size(), given.size()) << name;
+    for (qsizetype i = 0; i < made.size(); ++i)
+      EXPECT_EQ(made[i]->font(), given[i]->font())
+          << name << " " << made[i]->metaObject()->className() << " " << i;
+    for (const std::unique_ptr<TAbsSpellDialog>& d : {std::cref(atMaking), std::cref(after)}) {
+      d->SetFormFont(later);
+      EXPECT_EQ(d->edtWord->font().pointSize(), 12) << name;
+      EXPECT_EQ(d->lstSuggest->font().pointSize(), 12) << name;
+    }
+  }
 }
 
 TEST_F(SpellDialog, SpanishAccentsMakeRoomForThePanelOnceHoweverOftenWritten) {
