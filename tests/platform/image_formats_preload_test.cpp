@@ -22,8 +22,7 @@ bool Mapped(const QString& part) {
 // The plugins are loaded on the preload's thread, and their objects belong to
 // the window's thread, which reads and writes pictures with them afterwards.
 TEST(ImageFormatsPreload, LoadsThePluginsForTheWindowsThread) {
-  const QString jpeg =
-      QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats/libqjpeg.so";
+  const QString jpeg = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/imageformats/libqjpeg.so";
   ASSERT_TRUE(QFile::exists(jpeg));
   ASSERT_FALSE(Mapped("/imageformats/")) << "a picture was read before the preload";
   {

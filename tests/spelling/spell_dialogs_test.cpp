@@ -13,8 +13,8 @@
 
 #include "accessible_name.h"
 #include "msword_dialog.h"
-#include "wordperfect_dialog.h"
 #include "spell_fixture.h"
+#include "wordperfect_dialog.h"
 #include "wordpro_dialog.h"
 
 namespace {
