@@ -59,7 +59,7 @@ class TNewListBox : public QListWidget {
   void ApplyItemHeight();
   int FDesignItemHeight = 0;
   bool FItemHeightPending = false;
-  TRowHeightDelegate* FRows;
+  TRowHeightDelegate* const FRows;
 };
 
 // The Windows virtual-key code of a key event (letters and main-keyboard
