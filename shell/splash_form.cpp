@@ -1,12 +1,12 @@
 #include "splash_form.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "fixed_form.h"
@@ -69,11 +69,14 @@ void TSplash98::setVisible(bool visible) {
   }
   QDialog::setVisible(visible);
   if (!visible) return;
-  // Painting waits for the window system's expose; user input stays queued
-  // for the main window, which is not shown yet.
-  QElapsedTimer waited;
-  waited.start();
-  while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  // Painting waits for the window system's expose, asleep until an event
+  // comes (a deadline wakes it at the latest); user input stays queued for
+  // the main window, which is not shown yet.
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.start(kExposeWaitMs);
+  while (windowHandle() && !windowHandle()->isExposed() && deadline.isActive())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::WaitForMoreEvents);
   repaint();
 }
