@@ -19,9 +19,10 @@ set(KELVO_PCH_QT_CORE ${KELVO_PCH_STANDARD} <QDir> <QFile> <QFileInfo> <QString>
 set(KELVO_PCH_QT_WIDGETS ${KELVO_PCH_QT_CORE} <QAction> <QApplication> <QDialog> <QLabel>
   <QLineEdit> <QMenu> <QObject> <QPushButton> <QTimer> <QToolButton> <QWidget>)
 # The tests of widgets, with the printers of Qt's values that kelvo_add_test puts
-# in front of every test source (it must come first, as a precompiled header must).
+# in front of every test source (it must come first, as a precompiled header must;
+# named by the include path, so that the header holds no absolute path).
 set(KELVO_PCH_QT_TESTS ${KELVO_PCH_QT_WIDGETS} <QTemporaryDir> <QTest> <gtest/gtest.h>
-  ${CMAKE_SOURCE_DIR}/tests/support/qt_printers.h)
+  <qt_printers.h>)
 
 # kelvo_precompile_headers(<target> <headers variable> [REUSED_BY <targets>...])
 # kelvo_precompile_headers(<target> REUSE_FROM <first target>)
