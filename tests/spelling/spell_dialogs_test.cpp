@@ -8,6 +8,7 @@
 
 #include "accessible_name.h"
 #include "msword_dialog.h"
+#include "spell_dialog_of.h"
 #include "spell_fixture.h"
 #include "wordpro_dialog.h"
 
@@ -23,7 +24,7 @@ QStringList Items(const QListWidget* list) {
 
 // The dialog shown and active, as during a check.
 TAbsSpellDialog& Shown(TSpellDlg& spell) {
-  TAbsSpellDialog& d = *spell.Dialog();
+  TAbsSpellDialog& d = DialogOf(spell);
   d.show();
   d.activateWindow();
   QApplication::setActiveWindow(&d);
@@ -88,7 +89,7 @@ TEST_F(SpellDialog, LabelsFollowTheLanguageInEveryStyle) {
     Spell->SetDialogStyle(c.Style);
     Spell->SetCaption("Kelvo98 Spell Checker");
     Spell->SetLabelLanguage(c.Language);
-    TAbsSpellDialog* d = Spell->Dialog();
+    TAbsSpellDialog* d = &DialogOf(*Spell);
     const std::string name = std::to_string(c.Style) + "/" + std::to_string(c.Language);
     EXPECT_EQ(d->windowTitle(), c.Caption) << name;
     EXPECT_EQ(d->btnSkip->text(), c.Skip) << name;
@@ -114,7 +115,7 @@ TEST_F(SpellDialog, ControlsWithoutCaptionsAreNamedInTheLabelLanguage) {
   for (const auto& c : cases) {
     Spell->SetDialogStyle(c.Style);
     Spell->SetLabelLanguage(c.Language);
-    TAbsSpellDialog* d = Spell->Dialog();
+    TAbsSpellDialog* d = &DialogOf(*Spell);
     const std::string name = std::to_string(c.Style) + "/" + std::to_string(c.Language);
     EXPECT_EQ(AccessibleName(d->lstSuggest), c.List) << name;
     if (auto* ms = qobject_cast<TMSSpellDlg*>(d)) {
@@ -169,7 +170,7 @@ TEST_F(SpellDialog, AMnemonicTwoButtonsShareMovesTheFocusBetweenThemPressingNeit
 TEST_F(SpellDialog, RemoveGlyphsTakesThePicturesOffEveryButton) {
   Spell->ShowGlyphs = true;
   Spell->SetDialogStyle(dtMSWord);
-  TAbsSpellDialog* d = Spell->Dialog();
+  TAbsSpellDialog* d = &DialogOf(*Spell);
   EXPECT_FALSE(d->btnReplace->icon().isNull());
   d->RemoveGlyphs();
   for (QPushButton* b : d->findChildren<QPushButton*>()) EXPECT_TRUE(b->icon().isNull());
