@@ -51,6 +51,22 @@ TEST_F(SpellDialog, EditorConfigurationHasTheEnglishWordPerfectLayout) {
   EXPECT_EQ(d->lstSuggest->geometry(), QRect(146, 60, 218, 161));
 }
 
+// Each style has its dialog, and a value that names none gets the first style's
+// rather than none at all, which every later use would have met as null.
+TEST_F(SpellDialog, EachStyleMakesItsDialogAndAValueNamingNoneTheWordPerfectOne) {
+  const struct {
+    TDialogTypes Style;
+    const char* ClassName;
+  } cases[] = {{dtMSWord, "TMSSpellDlg"},
+               {dtWordPro96, "TW96SpellDlg"},
+               {dtWordPerfect, "TWPSpellDlg"},
+               {static_cast<TDialogTypes>(dtWordPro96 + 1), "TWPSpellDlg"}};
+  for (const auto& c : cases) {
+    Spell->SetDialogStyle(c.Style);
+    EXPECT_STREQ(DialogOf(*Spell).metaObject()->className(), c.ClassName) << c.Style;
+  }
+}
+
 TEST_F(SpellDialog, SpanishAccentsMakeRoomForThePanelOnceHoweverOftenWritten) {
   auto* d = qobject_cast<TWPSpellDlg*>(Spell->Dialog());
   Spell->SetDictionaryType(lgSpanish);
