@@ -1,4 +1,4 @@
-# KELVO_PRECOMPILED_HEADERS (scripts/bootstrap test's gcc tree) compiles the Qt,
+# KELVO_PRECOMPILED_HEADERS (scripts/bootstrap test's trees) compiles the Qt,
 # GoogleTest and standard headers that most sources include once per group of
 # targets instead of once per source: parsing them is most of a source's compile
 # time. A group shares one header, built by its first target with the flags all
