@@ -21,12 +21,16 @@ function(kelvo_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE kelvo_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+    kelvo_precompile_headers(qt_tests KELVO_PCH_QT_TESTS ${name})
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
-  # A failed expectation shows Qt's values as text (tests/support/qt_printers.h).
-  target_compile_options(${name} PRIVATE
-    "SHELL:-include \"${CMAKE_SOURCE_DIR}/tests/support/qt_printers.h\"")
+  # A failed expectation shows Qt's values as text (tests/support/qt_printers.h;
+  # in the precompiled headers of the Qt tests when there are such).
+  if(NOT (ARG_QT AND KELVO_PRECOMPILED_HEADERS))
+    target_compile_options(${name} PRIVATE
+      "SHELL:-include \"${CMAKE_SOURCE_DIR}/tests/support/qt_printers.h\"")
+  endif()
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   file(MAKE_DIRECTORY ${home}/config)
   if(ARG_WAYLAND)

@@ -92,6 +92,21 @@ class TProgressDisplay {
   QElapsedTimer FFrame;
 };
 
+// The dialog of `style`, made in the checker's `font`; a value that names no
+// style gets the first, so that there is always a dialog.
+TAbsSpellDialog* NewDialog(TDialogTypes style, QWidget* owner, const TServices& services,
+                           const QFont& font) {
+  switch (style) {
+    case dtMSWord:
+      return new TMSSpellDlg(owner, services, font);
+    case dtWordPro96:
+      return new TW96SpellDlg(owner, services, font);
+    case dtWordPerfect:
+      break;
+  }
+  return new TWPSpellDlg(owner, services, font);
+}
+
 }  // namespace
 
 int IndexOfText(const QStringList& list, const QString& word) {
@@ -126,7 +141,7 @@ TSpellDlg::~TSpellDlg() {
 
 void TSpellDlg::SetAccentIcons(TAccentSet value) {
   FAccentIcons = value;
-  if (FDialog) FDialog->ShowAccentIcons(value);
+  if (TAbsSpellDialog* const dialog = FDialog) dialog->ShowAccentIcons(value);
 }
 
 void TSpellDlg::SetDialogStyle(TDialogTypes value) {
@@ -135,21 +150,12 @@ void TSpellDlg::SetDialogStyle(TDialogTypes value) {
   if (FDialog && value == FDialogStyle) return;
   delete FDialog.data();
   FDialogStyle = value;
-  switch (value) {
-    case dtWordPerfect:
-      FDialog = new TWPSpellDlg(FOwner, FServices, FFont);
-      break;
-    case dtMSWord:
-      FDialog = new TMSSpellDlg(FOwner, FServices, FFont);
-      break;
-    case dtWordPro96:
-      FDialog = new TW96SpellDlg(FOwner, FServices, FFont);
-      break;
-  }
-  if (!ShowGlyphs) FDialog->RemoveGlyphs();
-  FDialog->SetFormFont(FFont);
-  FDialog->ShowAccentIcons(FAccentIcons);
-  FDialog->SuggestionCount = static_cast<quint8>(FSuggestions);
+  TAbsSpellDialog* const dialog = NewDialog(value, FOwner, FServices, FFont);
+  FDialog = dialog;
+  if (!ShowGlyphs) dialog->RemoveGlyphs();
+  dialog->SetFormFont(FFont);
+  dialog->ShowAccentIcons(FAccentIcons);
+  dialog->SuggestionCount = static_cast<quint8>(FSuggestions);
 }
 
 void TSpellDlg::SetDictionaryType(TLanguages value) {
@@ -164,12 +170,12 @@ void TSpellDlg::SetExclusionList(const QString& value) {
 
 void TSpellDlg::SetHelpContext(int value) {
   FHelpContext = value;
-  if (FDialog) FDialog->HelpContext = value;
+  if (TAbsSpellDialog* const dialog = FDialog) dialog->HelpContext = value;
 }
 
 void TSpellDlg::SetLabelLanguage(TLanguages value) {
   FLabelLanguage = value;
-  if (FDialog) FDialog->SetLanguage(value);
+  if (TAbsSpellDialog* const dialog = FDialog) dialog->SetLanguage(value);
 }
 
 void TSpellDlg::SetSuggestions(int value) {
@@ -178,7 +184,8 @@ void TSpellDlg::SetSuggestions(int value) {
     value = 1;
   }
   FSuggestions = qBound(1, value, 255);
-  if (FDialog) FDialog->SuggestionCount = static_cast<quint8>(FSuggestions);
+  if (TAbsSpellDialog* const dialog = FDialog)
+    dialog->SuggestionCount = static_cast<quint8>(FSuggestions);
 }
 
 void TSpellDlg::CancelCheck() {
@@ -186,7 +193,7 @@ void TSpellDlg::CancelCheck() {
 }
 
 void TSpellDlg::SetCaption(const QString& text) {
-  if (FDialog) FDialog->setWindowTitle(text);
+  if (TAbsSpellDialog* const dialog = FDialog) dialog->setWindowTitle(text);
 }
 
 TCheckResult TSpellDlg::CheckEdit(QWidget* control) {
@@ -228,15 +235,19 @@ TCheckResult TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
   if (!PrepareDictionary()) return crStopped;
 
   if (!FDialog) SetDialogStyle(FDialogStyle);
+  // The dialog is held weakly: it is read once for each stretch of code that runs
+  // no events, and is taken as closed once gone.
+  TAbsSpellDialog* dialog = FDialog;
+  if (!dialog) return crStopped;
   if (ForceModal && !FDisabledWindows) {
     // Every other window of the application is blocked while the dialog is up.
-    FDialog->hide();
-    FDialog->setWindowModality(Qt::ApplicationModal);
+    dialog->hide();
+    dialog->setWindowModality(Qt::ApplicationModal);
     FDisabledWindows = true;
   }
   ShowDialog();
-  FDialog->Action = saNone;
-  FDialog->ClearSuggestions();
+  dialog->Action = saNone;
+  dialog->ClearSuggestions();
 
   const TLanguages l = FLabelLanguage;
   bool changed = false;
@@ -278,41 +289,46 @@ TCheckResult TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
         SetCursor(Qt::ArrowCursor);
         RevealControl(buffer.Edit);
         buffer.SelectWord();
-        if (FDialog->isHidden()) ShowDialog();
+        if ((dialog = FDialog) && dialog->isHidden()) ShowDialog();
         if (AutoShift) ShiftDialog(buffer.CaretScreenY());
         ProcessMessages();
-        FDialog->SetStatusText(Table(NotFoundLabels, l));
-        FDialog->SetBadWord(text);
-        FDialog->SetReplacement(text);
+        if ((dialog = FDialog)) {
+          dialog->SetStatusText(Table(NotFoundLabels, l));
+          dialog->SetBadWord(text);
+          dialog->SetReplacement(text);
+        }
         ProcessMessages();
-        if (AutoSuggest) FDialog->ShowSuggestions();
-        FDialog->Action = saNone;
-        FDialog->FocusReplacement();
-        // The user decides on what the screen shows: the word goes there now,
-        // not whenever a later event gets round to painting it.
-        FDialog->PaintNow();
+        if ((dialog = FDialog)) {
+          if (AutoSuggest) dialog->ShowSuggestions();
+          dialog->Action = saNone;
+          dialog->FocusReplacement();
+          // The user decides on what the screen shows: the word goes there now,
+          // not whenever a later event gets round to painting it.
+          dialog->PaintNow();
+        }
 
         emit WaitingForUser();
         bool wasActive = false;
-        while (FDialog && !FCancelled && FDialog->Action == saNone && FDialog->isVisible()) {
+        while ((dialog = FDialog) && !FCancelled && dialog->Action == saNone &&
+               dialog->isVisible()) {
           // Brought to the front whenever the application becomes active; a
           // raise on every pass would feed the loop its own window events.
           const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
-          if (active && !wasActive) FDialog->raise();
+          if (active && !wasActive) dialog->raise();
           wasActive = active;
           QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
-        lastAction =
-            FDialog && !FCancelled && FDialog->isVisible() ? FDialog->Action : int(saClose);
+        lastAction = (dialog = FDialog) && !FCancelled && dialog->isVisible() ? dialog->Action
+                                                                              : int(saClose);
         ActOn(lastAction, buffer, word, changed, noCorrections);
         if (lastAction == saClose) break;
       }
-      if (FDialog) FDialog->ClearSuggestions();
+      if ((dialog = FDialog)) dialog->ClearSuggestions();
     } else {
       if (!word.empty()) progress.Passed(word);
       progress.Pass();
       ProcessMessages();
-      if (FDialog && FDialog->Action == saClose) {
+      if ((dialog = FDialog) && dialog->Action == saClose) {
         HideDialog();
         lastAction = saClose;
         break;
@@ -347,14 +363,16 @@ void TSpellDlg::ActOn(int action, TAbsBuffer& buffer, const std::string& word, b
     case saReplaceAll: {
       changed = true;
       noCorrections = false;
-      const QString replacement = FDialog->GetReplacement();
+      TAbsSpellDialog* const dialog = FDialog;
+      if (!dialog) break;
+      const QString replacement = dialog->GetReplacement();
       if (AsciiLower(replacement) == AsciiLower(text)) break;
       if (action == saReplaceAll) {
         ChangeFromList << AsciiLower(text);
         ChangeToList << replacement;
       }
       buffer.ReplaceWord(replacement.toStdString());
-      FDialog->SetReplacement(QString());
+      dialog->SetReplacement(QString());
       break;
     }
     case saAdd:
@@ -372,7 +390,8 @@ void TSpellDlg::ActOn(int action, TAbsBuffer& buffer, const std::string& word, b
           FUnsavedFile = SpellDictionary->UserDictFileName;
         }
       }
-      FDialog->FocusReplacement();
+      // The boxes above ran events: the dialog may be gone meanwhile.
+      if (TAbsSpellDialog* const dialog = FDialog) dialog->FocusReplacement();
       break;
     case saSkipAll:
       IgnoreAllList << AsciiLower(text);
@@ -465,33 +484,37 @@ void TSpellDlg::FreeDictionary() { SpellDictionary.reset(); }
 
 void TSpellDlg::ShowDialog() {
   const int screenWidth = FServices.Screen ? FServices.Screen->Width() : 0;
-  FDialog->move(screenWidth / 2 - FDialog->width() / 2, FDialog->y());
+  TAbsSpellDialog* const dialog = FDialog;
+  if (!dialog) return;
+  dialog->move(screenWidth / 2 - dialog->width() / 2, dialog->y());
   if (AutoShift) ShiftDialog(10);
-  FDialog->show();
-  if (!ShowGlyphs) FDialog->RemoveGlyphs();
-  FDialog->SetFormFont(FFont);
+  dialog->show();
+  if (!ShowGlyphs) dialog->RemoveGlyphs();
+  dialog->SetFormFont(FFont);
 }
 
 void TSpellDlg::ShiftDialog(int y) {
-  if (y == 0 || !FDialog || !FServices.Screen) return;
+  TAbsSpellDialog* const dialog = FDialog;
+  if (y == 0 || !dialog || !FServices.Screen) return;
   const int screenHeight = FServices.Screen->Height();
-  const int oldTop = FDialog->y();
-  const int top = screenHeight / 2 < y ? 10 : screenHeight - FDialog->height() - 10;
+  const int oldTop = dialog->y();
+  const int top = screenHeight / 2 < y ? 10 : screenHeight - dialog->height() - 10;
   if (top == oldTop) return;
-  FDialog->move(FDialog->x(), top);
+  dialog->move(dialog->x(), top);
   const QPoint pointer = FServices.Screen->CursorPos();
   FServices.Screen->SetCursorPos(QPoint(pointer.x(), pointer.y() + top - oldTop));
 }
 
 void TSpellDlg::HideDialog() {
-  if (!FDialog) return;
+  TAbsSpellDialog* const dialog = FDialog;
+  if (!dialog) return;
   try {
     if (FDisabledWindows) {
-      FDialog->hide();
-      FDialog->setWindowModality(Qt::NonModal);
+      dialog->hide();
+      dialog->setWindowModality(Qt::NonModal);
       FDisabledWindows = false;
     }
-    if (FDialog->isVisible()) FDialog->close();
+    if (dialog->isVisible()) dialog->close();
   } catch (...) {
     // Closing the dialog must never stop the caller.
   }

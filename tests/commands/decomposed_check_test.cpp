@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 #include "rich_edit.h"
 #include "spell_checker.h"
+#include "spell_dialog_of.h"
 #include "wordperfect_dialog.h"
 
 // F7 over a document in Unicode's decomposed form (each accent a mark after
@@ -27,7 +28,7 @@ TEST_F(DecomposedCheck, F7ReplacesTheWholeDecomposedWordAndNothingElse) {
   QStringList presented;
   TSpellDlg* spell = &w.SpellCommands().SpellDlg();
   QObject::connect(spell, &TSpellDlg::WaitingForUser, spell, [&] {
-    TAbsSpellDialog* d = spell->Dialog();
+    TAbsSpellDialog* d = &DialogOf(*spell);
     presented << static_cast<TWPSpellDlg*>(d)->lblNotFound->text()
               << w.Memo().textCursor().selectedText() << d->GetReplacement();
     QTimer::singleShot(0, d, [d] {

@@ -10,6 +10,7 @@
 #include "on_screen.h"
 #include "rich_edit.h"
 #include "spell_checker.h"
+#include "spell_dialog_of.h"
 #include "spelling_engine.h"
 #include "wordperfect_dialog.h"
 #include "wordpro_dialog.h"
@@ -33,10 +34,10 @@ TEST_F(SpellCheckScreen, EachStyleFromTheStoreShowsEveryWordItAsksAboutOnTheScre
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     TSpellDlg* spell = &w.SpellCommands().SpellDlg();
-    EXPECT_STREQ(spell->Dialog()->metaObject()->className(), c.ClassName);
+    EXPECT_STREQ(DialogOf(*spell).metaObject()->className(), c.ClassName);
     QStringList presented;
     QObject::connect(spell, &TSpellDlg::WaitingForUser, spell, [&] {
-      TAbsSpellDialog* d = spell->Dialog();
+      TAbsSpellDialog* d = &DialogOf(*spell);
       presented << w.Memo().textCursor().selectedText();
       EXPECT_TRUE(OnScreen(*d) == Rendered(*d))
           << c.Style << ": " << presented.join(' ').toStdString();

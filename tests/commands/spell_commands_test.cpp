@@ -17,6 +17,7 @@
 #include "random_words.h"
 #include "rich_edit.h"
 #include "spell_checker.h"
+#include "spell_dialog_of.h"
 #include "spelling_engine.h"
 #include "without_waiting.h"
 #include "wordperfect_dialog.h"
@@ -115,16 +116,16 @@ TEST_F(DictionaryMenu, SpellCheckChecksTheDocumentUnderTheProductCaption) {
   TMainKelvo98& w = Start();
   w.Memo().SetSelStart(4);
   Button(w, "SpeedButtonSpell")->click();
-  EXPECT_EQ(w.SpellCommands().SpellDlg().Dialog()->windowTitle(), "Kelvo98 Spell Checker");
+  EXPECT_EQ(DialogOf(w.SpellCommands().SpellDlg()).windowTitle(), "Kelvo98 Spell Checker");
   EXPECT_EQ(Boxes.Texts(), QStringList{"No errors found. Spell checking complete..."});
   EXPECT_EQ(w.Memo().SelStart(), 4);
-  EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->isHidden());
+  EXPECT_TRUE(DialogOf(w.SpellCommands().SpellDlg()).isHidden());
   // The editor's own configuration of its checker.
   EXPECT_EQ(w.SpellCommands().SpellDlg().DictionaryPath, ExeFolder);
   EXPECT_TRUE(w.SpellCommands().SpellDlg().SupportHTML);
   EXPECT_FALSE(w.SpellCommands().SpellDlg().ShowGlyphs);
-  EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->btnReplace->icon().isNull());
-  EXPECT_EQ(w.SpellCommands().SpellDlg().Dialog()->btnSkipAll->text(), "Skip &Always");
+  EXPECT_TRUE(DialogOf(w.SpellCommands().SpellDlg()).btnReplace->icon().isNull());
+  EXPECT_EQ(DialogOf(w.SpellCommands().SpellDlg()).btnSkipAll->text(), "Skip &Always");
 }
 
 TEST_F(DictionaryMenu, TheStoreChoosesTheDialogStyleAndTheLanguageOfLabelsAndMessages) {
@@ -148,7 +149,7 @@ TEST_F(DictionaryMenu, UnreadableStyleAndLanguageGiveTheWordPerfectDialogInEngli
   TMainKelvo98& w = Start();
   EXPECT_NE(qobject_cast<TWPSpellDlg*>(w.SpellCommands().SpellDlg().Dialog()), nullptr);
   EXPECT_EQ(w.SpellCommands().SpellDlg().LabelLanguage(), lgEnglish);
-  EXPECT_EQ(w.SpellCommands().SpellDlg().Dialog()->btnSkipAll->text(), "Skip &Always");
+  EXPECT_EQ(DialogOf(w.SpellCommands().SpellDlg()).btnSkipAll->text(), "Skip &Always");
 }
 
 TEST_F(DictionaryMenu, F7ChecksTheTextAndDoesNothingWhenItIsEmpty) {
@@ -171,7 +172,7 @@ TEST_F(DictionaryMenu, ADamagedDictionaryStopsTheCommandWithItsOwnText) {
   damaged.close();
   w.SpellCommands().mnuSpellCheckClick();
   EXPECT_EQ(Boxes.Texts(), QStringList{"Dictionary Corrupt."});
-  EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->isHidden());
+  EXPECT_TRUE(DialogOf(w.SpellCommands().SpellDlg()).isHidden());
   EXPECT_FALSE(w.SpellCommands().SpellDlg().Checking());
 }
 
@@ -247,9 +248,9 @@ TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) 
   bool rescued = false;
   QTimer rescue;
   QObject::connect(&rescue, &QTimer::timeout, &w, [&] {
-    if (!w.SpellCommands().SpellDlg().Dialog()->isVisible()) return;
+    if (!DialogOf(w.SpellCommands().SpellDlg()).isVisible()) return;
     rescued = true;
-    w.SpellCommands().SpellDlg().Dialog()->btnClose->click();
+    DialogOf(w.SpellCommands().SpellDlg()).btnClose->click();
   });
   rescue.start(3000);
   w.SpellCommands().mnuSpellCheckClick();
@@ -257,7 +258,7 @@ TEST_F(DictionaryMenu, ClosingTheWindowWhileTheCheckWaitsEndsTheCheckAndCloses) 
   EXPECT_TRUE(closed);
   EXPECT_EQ(presented, 1) << "no further word is shown after the close";
   EXPECT_FALSE(w.isVisible());
-  EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->isHidden());
+  EXPECT_TRUE(DialogOf(w.SpellCommands().SpellDlg()).isHidden());
   EXPECT_FALSE(w.SpellCommands().SpellDlg().Checking());
   EXPECT_TRUE(Boxes.Texts().isEmpty()) << "a cancelled check shows no end message";
   EXPECT_EQ(w.Memo().GetTextBuf(), "the txet is here txet");
@@ -279,7 +280,7 @@ TEST_F(DictionaryMenu, AClosePromptAnsweredCancelLeavesTheCheckWaiting) {
       closed = w.close();
       // Still waiting: the user goes on with the dialog.
       afterClose << (spell->Checking() ? "checking" : "ended");
-      spell->Dialog()->btnSkipClick();
+      DialogOf(*spell).btnSkipClick();
     });
   });
   w.SpellCommands().mnuSpellCheckClick();
@@ -297,8 +298,8 @@ TEST_F(DictionaryMenu, AnAddedWordGoesToTheDataFolderAndIsKnownAtTheNextCheck) {
   TSpellDlg* spell = &w.SpellCommands().SpellDlg();
   QStringList presented;
   QObject::connect(spell, &TSpellDlg::WaitingForUser, spell, [&] {
-    presented << spell->Dialog()->edtWord->text();
-    QTimer::singleShot(0, spell, [spell] { spell->Dialog()->btnAddClick(); });
+    presented << DialogOf(*spell).edtWord->text();
+    QTimer::singleShot(0, spell, [spell] { DialogOf(*spell).btnAddClick(); });
   });
   Boxes.Answer(mrYes);  // to the question whether to add the word
   w.SpellCommands().mnuSpellCheckClick();

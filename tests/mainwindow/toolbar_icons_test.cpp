@@ -59,7 +59,7 @@ TEST_F(ToolbarIcons, EveryButtonShowsItsOwnPictureFromTheProgramsResources) {
 // program's icon, at every size the X11 platform asks a scalable icon for.
 TEST(WindowIcon, IsTheSvgAsQtDrawsItAtEverySizeGivenTheWindowManager) {
   const QIcon drawn = WindowIcon();
-  const QIcon scalable(QStringLiteral(WINDOW_ICON_SVG));
+  const QIcon scalable(qEnvironmentVariable("KELVO_SOURCE_DIR") + "/data/kelvo98.svg");
   ASSERT_FALSE(scalable.isNull());
   const QList<QSize> sizes = {{16, 16}, {32, 32}, {64, 64}, {128, 128}};
   EXPECT_EQ(drawn.availableSizes(), sizes);

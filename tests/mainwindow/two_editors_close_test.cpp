@@ -2,6 +2,7 @@
 // after another: the store ends with the settings of one of them whole, the
 // last to close, and with the newest recent file of every one, the last
 // closer's first, then the files listed before they started, up to nine.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,6 +15,9 @@
 namespace {
 
 using SeveralEditors = TMainWindowTest;
+
+// The second editor's program, built beside the tests.
+QString ClosingEditor() { return QCoreApplication::applicationDirPath() + "/closing_editor"; }
 
 struct TEditor {
   QString Document;
@@ -57,8 +61,8 @@ TEST_F(SeveralEditors, ClosingKeepsOneEditorsSettingsWholeAndEveryEditorsNewestF
         goFiles << TempPath(c.Together ? QString("go") : QString("go%1").arg(i));
         QFile::remove(goFiles.last());
         processes.push_back(std::make_unique<QProcess>());
-        processes.back()->start(CLOSING_EDITOR, {ExeFolder, editors[i].Document, editors[i].Font,
-                                                 editors[i].WordWrap, goFiles.last()});
+        processes.back()->start(ClosingEditor(), {ExeFolder, editors[i].Document, editors[i].Font,
+                                                  editors[i].WordWrap, goFiles.last()});
         ASSERT_TRUE(processes.back()->waitForStarted());
       }
       for (const auto& p : processes) {

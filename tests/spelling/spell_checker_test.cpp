@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "full_disk.h"
+#include "spell_dialog_of.h"
 #include "spell_fixture.h"
 #include "spelling_engine.h"
 #include "word_count_form.h"
@@ -30,7 +31,7 @@ TEST_F(SpellCheck, KnownWordsNumbersAndSingleLettersPassWithoutTheDialog) {
   EXPECT_TRUE(Presented.isEmpty());
   EXPECT_EQ(Boxes.Texts(), QStringList{kNoErrors});
   EXPECT_EQ(Boxes.Boxes()[0].Type, mtInformation);
-  EXPECT_TRUE(Spell->Dialog()->isHidden());
+  EXPECT_TRUE(DialogOf(*Spell).isHidden());
   EXPECT_EQ(Memo->SelStart(), 4);
   EXPECT_EQ(Memo->SelLength(), 4);
   EXPECT_FALSE(Memo->Modified());
@@ -44,7 +45,7 @@ TEST_F(SpellCheck, PassingWordsShowAsProgressUpToTheLastWordPassed) {
                   }}),
             crNoCorrection);
   EXPECT_EQ(shownBeforeWaiting, "Not found:");
-  auto* d = static_cast<TWPSpellDlg*>(Spell->Dialog());
+  auto* d = static_cast<TWPSpellDlg*>(&DialogOf(*Spell));
   EXPECT_EQ(d->lblFound->text(), "Word found:");
   EXPECT_EQ(d->lblNotFound->text(), "here");
   EXPECT_EQ(d->edtWord->text(), "here");
@@ -226,7 +227,7 @@ TEST_F(SpellCheck, CloseReturnsTwoWithoutMessageAndStillSavesTheUserWords) {
   EXPECT_EQ(Check("zork blah more", {Press(&A::btnAddClick), Press(&A::btnCloseClick)}), crStopped);
   EXPECT_EQ(Presented, QStringList({"zork", "blah"}));
   EXPECT_TRUE(Boxes.Texts().isEmpty());
-  EXPECT_TRUE(Spell->Dialog()->isHidden());
+  EXPECT_TRUE(DialogOf(*Spell).isHidden());
   EXPECT_EQ(UserWordsFile(), "zork\r\n");
 }
 
@@ -239,7 +240,7 @@ TEST_F(SpellCheck, WithoutTheCompletedDialogNoEndMessageAndTheDialogIsHidden) {
   Spell->ShowCompletedDialog = false;
   EXPECT_EQ(Check("zork", {Press(&A::btnSkipClick)}), crNoCorrection);
   EXPECT_TRUE(Boxes.Texts().isEmpty());
-  EXPECT_TRUE(Spell->Dialog()->isHidden());
+  EXPECT_TRUE(DialogOf(*Spell).isHidden());
 }
 
 TEST_F(SpellCheck, FiftyLettersAbortTheCheckAsIfTheTextEnded) {
@@ -261,7 +262,7 @@ TEST_F(SpellCheck, TheDialogShowsTheWordWithSuggestionsAndItsStatus) {
   EXPECT_EQ(status, "Not found:");
   EXPECT_TRUE(suggestions.contains("hello")) << suggestions.join(",").toStdString();
   EXPECT_EQ(replacement, suggestions.value(0));
-  EXPECT_EQ(Spell->Dialog()->lstSuggest->count(), 0) << "emptied after the word";
+  EXPECT_EQ(DialogOf(*Spell).lstSuggest->count(), 0) << "emptied after the word";
 }
 
 TEST_F(SpellCheck, ACheckStartedDuringACheckIsRefusedQuietly) {
@@ -421,13 +422,13 @@ TEST_F(SpellCheck, ZeroSuggestionsIsRefusedAndOneIsStored) {
   Spell->SetSuggestions(0);
   EXPECT_EQ(Boxes.Texts(), QStringList{"Invlid number of suggestions."});
   EXPECT_EQ(Spell->Suggestions(), 1);
-  EXPECT_EQ(Spell->Dialog()->SuggestionCount, 1);
+  EXPECT_EQ(DialogOf(*Spell).SuggestionCount, 1);
 }
 
 TEST_F(SpellCheck, AutoShiftStartsTheDialogAtTheBottomOfTheScreen) {
   Spell->AutoShift = true;
   Spell->ShowDialog();
-  TAbsSpellDialog* d = Spell->Dialog();
+  TAbsSpellDialog* d = &DialogOf(*Spell);
   EXPECT_EQ(d->y(), Screen.ScreenHeight - d->height() - 10);
   EXPECT_EQ(d->x(), Screen.ScreenWidth / 2 - d->width() / 2);
   Spell->HideDialog();
@@ -472,7 +473,7 @@ TEST_F(SpellCheck, ForceModalBlocksOtherWindowsOnlyDuringTheCheck) {
           d.btnSkipClick();
         }});
   EXPECT_EQ(during, Qt::ApplicationModal);
-  EXPECT_EQ(Spell->Dialog()->windowModality(), Qt::NonModal);
+  EXPECT_EQ(DialogOf(*Spell).windowModality(), Qt::NonModal);
 }
 
 TEST_F(SpellCheck, CheckAllEditsChecksEveryEditWithOneEndMessage) {

@@ -14,6 +14,7 @@
 
 #include "msword_dialog.h"
 #include "on_screen.h"
+#include "spell_dialog_of.h"
 #include "spell_fixture.h"
 #include "wordpro_dialog.h"
 
@@ -56,7 +57,7 @@ TEST_F(SpellDialogScreen, EveryStyleShowsTheWordItAsksAboutBeforeWaitingOverMany
     for (int check = 0; check < 2; ++check) {
       QObject::disconnect(Spell, &TSpellDlg::WaitingForUser, nullptr, nullptr);
       QObject::connect(Spell, &TSpellDlg::WaitingForUser, Spell, [&] {
-        TAbsSpellDialog& d = *Spell->Dialog();
+        TAbsSpellDialog& d = DialogOf(*Spell);
         const QString selected = Memo->textCursor().selectedText();
         const std::string name =
             QString("style %1, word %2 (%3)").arg(style).arg(presented).arg(selected).toStdString();
@@ -148,7 +149,7 @@ TEST_F(SpellDialogScreen, EveryLabelAndButtonShowsItsWholeTextInAllLanguagesAtTh
   Spell->SetFont(font);
   for (TDialogTypes style : {dtWordPerfect, dtMSWord, dtWordPro96}) {
     Spell->SetDialogStyle(style);
-    TAbsSpellDialog& d = *Spell->Dialog();
+    TAbsSpellDialog& d = DialogOf(*Spell);
     const QRect replace = d.btnReplace->geometry();
     for (int l = 0; l < LanguageCount; ++l) {
       Spell->SetLabelLanguage(TLanguages(l));
@@ -168,17 +169,17 @@ TEST_F(SpellDialogScreen, EveryLabelAndButtonShowsItsWholeTextInAllLanguagesAtTh
 }
 
 TEST_F(SpellDialogScreen, WhereTheDesignedFontFitsItIsKept) {
-  auto* d = static_cast<TWPSpellDlg*>(Spell->Dialog());
+  auto* d = static_cast<TWPSpellDlg*>(&DialogOf(*Spell));
   for (QPushButton* b : {d->btnReplace, d->btnSkipAll, d->btnClose})
     EXPECT_EQ(Face(b->font()), Face(SpellFormFont(13))) << b->text().toStdString();
   EXPECT_EQ(Face(d->lblNotFound->font()), Face(SpellFormFont(15)));
   Spell->SetDialogStyle(dtMSWord);
   Spell->SetLabelLanguage(lgGerman);
-  EXPECT_EQ(Face(Spell->Dialog()->btnAdd->font()), Face(SpellFormFont(11)));
+  EXPECT_EQ(Face(DialogOf(*Spell).btnAdd->font()), Face(SpellFormFont(11)));
 }
 
 TEST_F(SpellDialogScreen, TheWordInQuestionShowsWholeUpToFiftyLettersBesideItsLabel) {
-  auto* d = static_cast<TWPSpellDlg*>(Spell->Dialog());
+  auto* d = static_cast<TWPSpellDlg*>(&DialogOf(*Spell));
   Spell->ShowDialog();
   const QStringList words = {
       "misspelings", "Antidisestablishmentarianism",
@@ -207,7 +208,7 @@ TEST_F(SpellDialogScreen, EverySuggestionRowShowsTheAccentsOfCapitals) {
   for (TDialogTypes style : {dtWordPerfect, dtMSWord, dtWordPro96}) {
     Spell->SetDialogStyle(style);
     Spell->ShowDialog();
-    TAbsSpellDialog& d = *Spell->Dialog();
+    TAbsSpellDialog& d = DialogOf(*Spell);
     d.lstSuggest->clear();
     d.lstSuggest->addItems({QString::fromUtf8("FEN\u00caTRE"), "FENETRE"});
     d.lstSuggest->setCurrentItem(nullptr);  // no focus frame over either row

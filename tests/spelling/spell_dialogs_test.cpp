@@ -13,6 +13,7 @@
 
 #include "accessible_name.h"
 #include "msword_dialog.h"
+#include "spell_dialog_of.h"
 #include "spell_fixture.h"
 #include "wordperfect_dialog.h"
 #include "wordpro_dialog.h"
@@ -29,7 +30,7 @@ QStringList Items(const QListWidget* list) {
 
 // The dialog shown and active, as during a check.
 TAbsSpellDialog& Shown(TSpellDlg& spell) {
-  TAbsSpellDialog& d = *spell.Dialog();
+  TAbsSpellDialog& d = DialogOf(spell);
   d.show();
   d.activateWindow();
   QApplication::setActiveWindow(&d);
@@ -97,6 +98,22 @@ TEST_F(SpellDialog, TheFormFontReachesTheWordAndTheSuggestionsWhenEverGiven) {
   }
 }
 
+// Each style has its dialog, and a value that names none gets the first style's
+// rather than none at all, which every later use would have met as null.
+TEST_F(SpellDialog, EachStyleMakesItsDialogAndAValueNamingNoneTheWordPerfectOne) {
+  const struct {
+    TDialogTypes Style;
+    const char* ClassName;
+  } cases[] = {{dtMSWord, "TMSSpellDlg"},
+               {dtWordPro96, "TW96SpellDlg"},
+               {dtWordPerfect, "TWPSpellDlg"},
+               {static_cast<TDialogTypes>(dtWordPro96 + 1), "TWPSpellDlg"}};
+  for (const auto& c : cases) {
+    Spell->SetDialogStyle(c.Style);
+    EXPECT_STREQ(DialogOf(*Spell).metaObject()->className(), c.ClassName) << c.Style;
+  }
+}
+
 TEST_F(SpellDialog, SpanishAccentsMakeRoomForThePanelOnceHoweverOftenWritten) {
   auto* d = qobject_cast<TWPSpellDlg*>(Spell->Dialog());
   Spell->SetDictionaryType(lgSpanish);
@@ -135,7 +152,7 @@ TEST_F(SpellDialog, LabelsFollowTheLanguageInEveryStyle) {
     Spell->SetDialogStyle(c.Style);
     Spell->SetCaption("Kelvo98 Spell Checker");
     Spell->SetLabelLanguage(c.Language);
-    TAbsSpellDialog* d = Spell->Dialog();
+    TAbsSpellDialog* d = &DialogOf(*Spell);
     const std::string name = std::to_string(c.Style) + "/" + std::to_string(c.Language);
     EXPECT_EQ(d->windowTitle(), c.Caption) << name;
     EXPECT_EQ(d->btnSkip->text(), c.Skip) << name;
@@ -161,7 +178,7 @@ TEST_F(SpellDialog, ControlsWithoutCaptionsAreNamedInTheLabelLanguage) {
   for (const auto& c : cases) {
     Spell->SetDialogStyle(c.Style);
     Spell->SetLabelLanguage(c.Language);
-    TAbsSpellDialog* d = Spell->Dialog();
+    TAbsSpellDialog* d = &DialogOf(*Spell);
     const std::string name = std::to_string(c.Style) + "/" + std::to_string(c.Language);
     EXPECT_EQ(AccessibleName(d->lstSuggest), c.List) << name;
     if (auto* ms = qobject_cast<TMSSpellDlg*>(d)) {
@@ -216,7 +233,7 @@ TEST_F(SpellDialog, AMnemonicTwoButtonsShareMovesTheFocusBetweenThemPressingNeit
 TEST_F(SpellDialog, RemoveGlyphsTakesThePicturesOffEveryButton) {
   Spell->ShowGlyphs = true;
   Spell->SetDialogStyle(dtMSWord);
-  TAbsSpellDialog* d = Spell->Dialog();
+  TAbsSpellDialog* d = &DialogOf(*Spell);
   EXPECT_FALSE(d->btnReplace->icon().isNull());
   d->RemoveGlyphs();
   for (QPushButton* b : d->findChildren<QPushButton*>()) EXPECT_TRUE(b->icon().isNull());

@@ -16,6 +16,7 @@
 #include "recorded_boxes.h"
 #include "rich_edit.h"
 #include "spell_checker.h"
+#include "spell_dialog_of.h"
 #include "spelling_engine.h"
 #include "wordperfect_dialog.h"
 
@@ -104,7 +105,7 @@ class TSpellTest : public ::testing::Test {
  private:
   // The dialog waits: the next step runs from inside the waiting loop.
   void Present() {
-    TAbsSpellDialog* dialog = Spell->Dialog();
+    TAbsSpellDialog* dialog = &DialogOf(*Spell);
     auto* wp = qobject_cast<TWPSpellDlg*>(dialog);
     Presented << (wp ? wp->lblNotFound->text() : dialog->edtWord->text());
     TStep step = FSteps.empty() ? Press(&TAbsSpellDialog::btnCloseClick) : FSteps.front();

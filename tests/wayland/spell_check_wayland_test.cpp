@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "rich_edit.h"
 #include "spell_checker.h"
+#include "spell_dialog_of.h"
 #include "spelling_engine.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST_F(OnWayland, EachDialogStyleReplacesSkipsAndEnds) {
     TSpellDlg* spell = &w.SpellCommands().SpellDlg();
     QStringList presented;
     QObject::connect(spell, &TSpellDlg::WaitingForUser, spell, [&] {
-      TAbsSpellDialog* d = spell->Dialog();
+      TAbsSpellDialog* d = &DialogOf(*spell);
       presented << w.Memo().textCursor().selectedText();
       EXPECT_TRUE(d->isVisible()) << style;
       // Each answer comes from the event loop, as a click does.
@@ -49,7 +50,7 @@ TEST_F(OnWayland, EachDialogStyleReplacesSkipsAndEnds) {
     EXPECT_EQ(presented, QStringList({"txet", "zork", "texx", "heer"})) << style;
     EXPECT_EQ(w.Memo().GetTextBuf(), "the text here zork the texx is heer") << style;
     EXPECT_EQ(Boxes.Texts(), QStringList{"Spell checking complete."}) << style;
-    EXPECT_TRUE(spell->Dialog()->isHidden()) << style;
+    EXPECT_TRUE(DialogOf(*spell).isHidden()) << style;
     Boxes.Clear();
     Window.reset();
     SpellDictionary.reset();
@@ -75,7 +76,7 @@ TEST_F(OnWayland, TheEndMessageIsARealBoxThatTheUserCloses) {
   press.start(50);
   w.SpellCommands().mnuSpellCheckClick();
   EXPECT_EQ(shown, "No errors found. Spell checking complete...");
-  EXPECT_TRUE(w.SpellCommands().SpellDlg().Dialog()->isHidden());
+  EXPECT_TRUE(DialogOf(w.SpellCommands().SpellDlg()).isHidden());
 }
 
 TEST_F(OnWayland, ClosingTheWindowWhileTheCheckWaitsEndsTheCheck) {
@@ -90,7 +91,7 @@ TEST_F(OnWayland, ClosingTheWindowWhileTheCheckWaitsEndsTheCheck) {
   });
   // Should the wait outlive the close, Close on the dialog ends it.
   QTimer rescue;
-  QObject::connect(&rescue, &QTimer::timeout, &w, [&] { spell->Dialog()->btnClose->click(); });
+  QObject::connect(&rescue, &QTimer::timeout, &w, [&] { DialogOf(*spell).btnClose->click(); });
   rescue.start(5000);
   w.SpellCommands().mnuSpellCheckClick();
   EXPECT_TRUE(closed);
