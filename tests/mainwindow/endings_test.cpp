@@ -20,11 +20,11 @@ namespace {
 
 // Runs `program` to its end (at most 20 s) and gives what it printed.
 QString RunTool(const QString& program, const QStringList& arguments,
-                const QProcessEnvironment& environment) {
+                const QProcessEnvironment& environment, int timeoutMs = 20000) {
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(QStandardPaths::findExecutable(program), arguments);
-  process.waitForFinished(20000);
+  process.waitForFinished(timeoutMs);
   return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -93,8 +93,9 @@ class Endings : public TMainWindowTest {
     while (CopyText() != text && waited.elapsed() < 10000) QThread::msleep(20);
     return CopyText() == text;
   }
-  QString Keys(const TPrivateDisplay& display, const QStringList& arguments) {
-    return RunTool("xdotool", arguments, display.Environment);
+  QString Keys(const TPrivateDisplay& display, const QStringList& arguments,
+               int timeoutMs = 20000) {
+    return RunTool("xdotool", arguments, display.Environment, timeoutMs);
   }
 
   // Starts the real editor on `display` with this test's settings store and
@@ -125,9 +126,15 @@ class Endings : public TMainWindowTest {
     EXPECT_TRUE(WaitForCopy(FExpected + first)) << CopyText().toStdString();
     Keys(display, {"type", "--delay", "5", second});
     // The Find dialog comes after the keys before it: they are in the text.
-    Keys(display, {"key", "ctrl+f"});
-    EXPECT_FALSE(
-        Keys(display, {"search", "--sync", "--onlyvisible", "--name", "^Find$"}).isEmpty());
+    // On a loaded machine the shortcut was seen lost once in many runs; it is
+    // pressed again then (the text typed before it is checked on its own).
+    bool found = false;
+    for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+      Keys(display, {"key", "ctrl+f"});
+      found = !Keys(display, {"search", "--sync", "--onlyvisible", "--name", "^Find$"}, 10000)
+                   .isEmpty();
+    }
+    EXPECT_TRUE(found) << "the Find dialog never showed";
     switch (ending) {
       case eKill:
         ::kill(static_cast<pid_t>(editor.processId()), SIGKILL);
