@@ -48,8 +48,8 @@ bool TMainKelvo98::OfferRecoveredTexts() {
   for (TOrphanCopy& orphan : orphans) {
     QFile file;
     try {
-      // Read as every file of the editor is: something else at the name is refused, never waited
-      // on.
+      // Read as every file of the editor is: something else at the name is
+      // refused, never waited on.
       if (!OpenForReading(file, orphan.CopyPath).isEmpty()) throw TERecoveryDamaged("unreadable");
       TRecoveryRecord record = TRecoveryRecord::Parse(file.readAll());
       if (!record.SavedAt.isValid()) record.SavedAt = QFileInfo(file).lastModified();
