@@ -130,7 +130,6 @@ TSpellDlg::TSpellDlg(QWidget* owner, const TServices& services)
   FFont = QFont("MS Sans Serif");
   FFont.setPointSize(8);
   FFont.setBold(true);
-  SetDialogStyle(dtWordPerfect);
   SetSuggestions(10);
 }
 
@@ -145,17 +144,26 @@ void TSpellDlg::SetAccentIcons(TAccentSet value) {
 }
 
 void TSpellDlg::SetDialogStyle(TDialogTypes value) {
-  // The same style again keeps its dialog: making one costs the start-up
-  // dearly, and each showing gives it the glyphs and the font anew.
-  if (FDialog && value == FDialogStyle) return;
+  // The same style again keeps its dialog; each showing gives it the glyphs
+  // and the font anew.
+  if (value == FDialogStyle) return;
   delete FDialog.data();
   FDialogStyle = value;
-  TAbsSpellDialog* const dialog = NewDialog(value, FOwner, FServices, FFont);
+}
+
+TAbsSpellDialog* TSpellDlg::Dialog() {
+  // Made at its first use, not with the component: a form of this size costs
+  // the start-up dearly, and most sessions never check their spelling.
+  if (TAbsSpellDialog* const made = FDialog) return made;
+  TAbsSpellDialog* const dialog = NewDialog(FDialogStyle, FOwner, FServices, FFont);
   FDialog = dialog;
   if (!ShowGlyphs) dialog->RemoveGlyphs();
   dialog->SetFormFont(FFont);
   dialog->ShowAccentIcons(FAccentIcons);
   dialog->SuggestionCount = static_cast<quint8>(FSuggestions);
+  dialog->HelpContext = FHelpContext;
+  dialog->SetLanguage(FLabelLanguage);
+  return dialog;
 }
 
 void TSpellDlg::SetDictionaryType(TLanguages value) {
@@ -192,9 +200,7 @@ void TSpellDlg::CancelCheck() {
   if (FChecking) FCancelled = true;
 }
 
-void TSpellDlg::SetCaption(const QString& text) {
-  if (TAbsSpellDialog* const dialog = FDialog) dialog->setWindowTitle(text);
-}
+void TSpellDlg::SetCaption(const QString& text) { Dialog()->setWindowTitle(text); }
 
 TCheckResult TSpellDlg::CheckEdit(QWidget* control) {
   auto* edit = qobject_cast<TRichEdit*>(control);
@@ -234,11 +240,9 @@ TCheckResult TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
   buffer.SkipTags = SupportHTML;
   if (!PrepareDictionary()) return crStopped;
 
-  if (!FDialog) SetDialogStyle(FDialogStyle);
   // The dialog is held weakly: it is read once for each stretch of code that runs
   // no events, and is taken as closed once gone.
-  TAbsSpellDialog* dialog = FDialog;
-  if (!dialog) return crStopped;
+  TAbsSpellDialog* dialog = Dialog();
   if (ForceModal && !FDisabledWindows) {
     // Every other window of the application is blocked while the dialog is up.
     dialog->hide();
@@ -484,8 +488,7 @@ void TSpellDlg::FreeDictionary() { SpellDictionary.reset(); }
 
 void TSpellDlg::ShowDialog() {
   const int screenWidth = FServices.Screen ? FServices.Screen->Width() : 0;
-  TAbsSpellDialog* const dialog = FDialog;
-  if (!dialog) return;
+  TAbsSpellDialog* const dialog = Dialog();
   dialog->move(screenWidth / 2 - dialog->width() / 2, dialog->y());
   if (AutoShift) ShiftDialog(10);
   dialog->show();
@@ -494,8 +497,8 @@ void TSpellDlg::ShowDialog() {
 }
 
 void TSpellDlg::ShiftDialog(int y) {
-  TAbsSpellDialog* const dialog = FDialog;
-  if (y == 0 || !dialog || !FServices.Screen) return;
+  if (y == 0 || !FServices.Screen) return;
+  TAbsSpellDialog* const dialog = Dialog();
   const int screenHeight = FServices.Screen->Height();
   const int oldTop = dialog->y();
   const int top = screenHeight / 2 < y ? 10 : screenHeight - dialog->height() - 10;

@@ -100,7 +100,8 @@ class TSpellDlg : public QObject {
   void HideDialog();
   void RevealControl(QWidget* control);
 
-  TAbsSpellDialog* Dialog() const { return FDialog; }
+  // The dialog of the style, made now if it is not yet.
+  TAbsSpellDialog* Dialog();
   bool Checking() const { return FChecking; }
   // Ends the running check as Close would: a wait for the user ends at once,
   // and a scan stops before its next word. Does nothing when no check runs.

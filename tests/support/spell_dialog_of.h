@@ -6,7 +6,7 @@
 
 // The dialog of `spell`, which the component holds weakly: a test whose dialog is
 // gone fails here, on a thrown exception, instead of crashing on a null pointer.
-inline TAbsSpellDialog& DialogOf(const TSpellDlg& spell) {
+inline TAbsSpellDialog& DialogOf(TSpellDlg& spell) {
   TAbsSpellDialog* const dialog = spell.Dialog();
   if (!dialog) throw std::logic_error("the spell checker has no dialog");
   return *dialog;
