@@ -114,6 +114,23 @@ TEST_F(SpellDialog, EachStyleMakesItsDialogAndAValueNamingNoneTheWordPerfectOne)
   }
 }
 
+// The dialog is made at its first use: what was written before shows in it.
+TEST_F(SpellDialog, WhatWasWrittenBeforeTheDialogIsMadeShowsInIt) {
+  TSpellDlg spell(Owner.get(), Services);
+  spell.SetDialogStyle(dtMSWord);
+  spell.SetLabelLanguage(lgFrench);
+  spell.SetHelpContext(77);
+  spell.SetSuggestions(3);
+  spell.SetAccentIcons(AccentBit(acSpanish));
+  auto* d = qobject_cast<TMSSpellDlg*>(&DialogOf(spell));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->btnSkip->text(), "&Ignorer");
+  EXPECT_EQ(d->HelpContext, 77);
+  EXPECT_EQ(d->SuggestionCount, 3);
+  EXPECT_FALSE(d->pnlIcons->isHidden());
+  EXPECT_EQ(&DialogOf(spell), d) << "made once";
+}
+
 TEST_F(SpellDialog, SpanishAccentsMakeRoomForThePanelOnceHoweverOftenWritten) {
   auto* d = qobject_cast<TWPSpellDlg*>(Spell->Dialog());
   Spell->SetDictionaryType(lgSpanish);
