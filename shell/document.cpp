@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
+#include <future>
 
 #include "application.h"
 #include "command_action.h"
@@ -104,20 +105,27 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
   QString text, refusal;
   TTextFormat format;
   if (!tooLarge) {
+    // The file is read beside the splash and the busy cursor, which wait
+    // mostly for the window system; `reading` ends before `format` does.
+    std::future<QString> reading =
+        std::async(std::launch::async, [path, &format] { return ReadTextFile(path, format); });
+    // The splash is for a file of at most as many bytes as the control holds
+    // characters: a larger one is refused once read, unless it is of many-byte
+    // characters.
+    if (size > kSplashSize && size <= TRichEdit::MaxLength && !FWindow.isVisible() && FSplash) {
+      FSplash->show();
+      FServices.Application->ProcessMessages();
+    }
+    FServices.Screen->SetCursor(Qt::WaitCursor);
     try {
-      text = ReadTextFile(path, format);
+      text = reading.get();
       tooLarge = text.size() > TRichEdit::MaxLength;
     } catch (const TEFileError& error) {
       refusal = QString::fromStdString(error.what());
     }
   }
   if (!tooLarge && refusal.isEmpty()) {
-    if (size > kSplashSize && !FWindow.isVisible() && FSplash) {
-      FSplash->show();
-      FServices.Application->ProcessMessages();
-    }
     emit LoadStarted();
-    FServices.Screen->SetCursor(Qt::WaitCursor);
     FMemo.hide();
     FMemo.SetText(text);
     FMemo.SetFileFormat(format);
