@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <future>
+#include <system_error>
 
 #include "application.h"
 #include "command_action.h"
@@ -40,6 +41,17 @@ struct TWordProcessor {
 };
 constexpr TWordProcessor kWordProcessors[] = {
     {"lowriter", nullptr}, {"libreoffice", "--writer"}, {"abiword", nullptr}};
+
+// Reads `path` on a thread of its own, or in the future's get when no thread
+// can be started.
+std::future<QString> ReadBeside(const QString& path, TTextFormat& format) {
+  const auto read = [path, &format] { return ReadTextFile(path, format); };
+  try {
+    return std::async(std::launch::async, read);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, read);
+  }
+}
 
 }  // namespace
 
@@ -107,8 +119,7 @@ TDocument::TLoadResult TDocument::LoadDocument(const QString& path) {
   if (!tooLarge) {
     // The file is read beside the splash and the busy cursor, which wait
     // mostly for the window system; `reading` ends before `format` does.
-    std::future<QString> reading =
-        std::async(std::launch::async, [path, &format] { return ReadTextFile(path, format); });
+    std::future<QString> reading = ReadBeside(path, format);
     // The splash is for a file of at most as many bytes as the control holds
     // characters: a larger one is refused once read, unless it is of many-byte
     // characters.
