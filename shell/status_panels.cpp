@@ -29,34 +29,26 @@ namespace {
 
 constexpr int kDescribedWidth = 130;
 
-// The font's widest digit. Each advance is measured once: the first measure
-// of a glyph costs the start-up.
-QChar WidestDigit(const QFontMetrics& metrics) {
+// `text` with every digit replaced by the font's widest digit.
+QString WithWidestDigits(QString text, const QFontMetrics& metrics) {
   QChar widest = QLatin1Char('0');
-  int widestAdvance = metrics.horizontalAdvance(widest);
-  for (char digit = '1'; digit <= '9'; ++digit) {
-    const int advance = metrics.horizontalAdvance(QLatin1Char(digit));
-    if (advance > widestAdvance) {
+  for (char digit = '0'; digit <= '9'; ++digit)
+    if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
       widest = QLatin1Char(digit);
-      widestAdvance = advance;
-    }
-  }
-  return widest;
+  for (QChar& c : text)
+    if (c.isDigit()) c = widest;
+  return text;
 }
 
-// The width `panel` needs to show each of `texts` whole, its digits at the
-// widest, frame and margins included.
+// The width `panel` needs to show each of `texts` whole, frame and margins included.
 int WidthFor(QLabel* panel, const QStringList& texts) {
   const QString shown = panel->text();
   // A label's size hint never falls below its minimum size: the width fixed
   // for the last font is let go first.
   panel->setMinimumWidth(0);
   int width = kDescribedWidth;
-  const QChar widest = WidestDigit(panel->fontMetrics());
-  for (QString text : texts) {
-    for (QChar& c : text)
-      if (c.isDigit()) c = widest;
-    panel->setText(text);
+  for (const QString& text : texts) {
+    panel->setText(WithWidestDigits(text, panel->fontMetrics()));
     width = std::max(width, panel->sizeHint().width());
   }
   panel->setText(shown);
