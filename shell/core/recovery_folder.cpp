@@ -71,10 +71,14 @@ QString TRecoveryFolder::NewName() {
 std::vector<TOrphanCopy> TRecoveryFolder::TakeOrphans() const {
   // By their locks and their copies: a copy may have lost its lock's file,
   // and a lock whose editor died before its first copy is cleared away.
+  // The names are matched here rather than by the listing's filters, which
+  // would compile a pattern at every start.
   QStringList names;
-  for (const QString& file : QDir(FPath).entryList(
-           {QStringLiteral("*.copy"), QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden))
-    if (!names.contains(file.chopped(5))) names << file.chopped(5);
+  for (const QString& file : QDir(FPath).entryList(QDir::Files | QDir::Hidden)) {
+    const bool ours = file.endsWith(QLatin1String(".copy"), Qt::CaseInsensitive) ||
+                      file.endsWith(QLatin1String(".lock"), Qt::CaseInsensitive);
+    if (ours && !names.contains(file.chopped(5))) names << file.chopped(5);
+  }
   std::vector<TOrphanCopy> orphans;
   for (const QString& name : names) {
     TOrphanCopy orphan = TakeOrphan(name);
