@@ -12,31 +12,15 @@
 # anonymous namespace. A source that cannot share a batch has
 # SKIP_UNITY_BUILD_INCLUSION and is compiled alone, as is one that includes its own
 # moc output.
+include(${CMAKE_CURRENT_LIST_DIR}/KelvoEachTarget.cmake)
+
 option(KELVO_UNITY_BUILD "Compile each target's sources in batches" OFF)
 set(KELVO_UNITY_BATCH 8 CACHE STRING "Sources in one batch of KELVO_UNITY_BUILD")
-
-# kelvo_unity_build(<folder>): every target made in <folder> and below it.
-function(kelvo_unity_build folder)
-  if(NOT KELVO_UNITY_BUILD)
-    return()
-  endif()
-  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-  foreach(subfolder IN LISTS subfolders)
-    kelvo_unity_build(${subfolder})
-  endforeach()
-  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
-      kelvo_unity_batches(${target} ${folder})
-    endif()
-  endforeach()
-endfunction()
 
 function(kelvo_unity_batches target folder)
   get_target_property(sources ${target} SOURCES)
   get_target_property(object_folder ${target} BINARY_DIR)
-  set(object_folder ${object_folder}/CMakeFiles/${target}.dir/batches)
+  set(object_folder ${object_folder}/${target}_batches)
   set(batched "")
   foreach(source IN LISTS sources)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE)
@@ -85,3 +69,7 @@ function(kelvo_unity_write target folder file content)
   target_sources(${target} PRIVATE ${file})
   set_source_files_properties(${file} DIRECTORY ${folder} PROPERTIES SKIP_AUTOGEN ON)
 endfunction()
+
+if(KELVO_UNITY_BUILD)
+  kelvo_each_target(${PROJECT_SOURCE_DIR} kelvo_unity_batches)
+endif()
