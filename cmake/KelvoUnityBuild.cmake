@@ -9,9 +9,9 @@
 # A batch hides a missing include that an earlier source of it supplies; the gcc
 # tree compiles every source alone, and scripts/check-tidy reads it so, which still
 # fails the run. Two sources of one target may not define the same name in an
-# anonymous namespace. A source that cannot share a batch has
-# SKIP_UNITY_BUILD_INCLUSION and is compiled alone, as is one that includes its own
-# moc output.
+# anonymous namespace. A source that cannot share a batch is given
+# SKIP_UNITY_BUILD_INCLUSION and compiled alone, as one that includes its own moc
+# output is.
 include(${CMAKE_CURRENT_LIST_DIR}/KelvoEachTarget.cmake)
 
 option(KELVO_UNITY_BUILD "Compile each target's sources in batches" OFF)
