@@ -50,7 +50,9 @@ function(kelvo_add_test name)
   # gtest_discover_tests would split ENVIRONMENT at its semicolons and keep only
   # the first entry, so the environment is set by a script that ctest runs
   # after the discovered tests have been defined.
-  set(environment "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;KELVO_PROGRAM_DIR=${KELVO_PROGRAM_DIR};KELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set(environment "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config")
+  string(APPEND environment ";KELVO_PROGRAM_DIR=${KELVO_PROGRAM_DIR};KELVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  string(APPEND environment ";KELVO_BINARY_DIR=${CMAKE_BINARY_DIR}")
   if(ARG_SCREEN)
     string(APPEND environment ";KELVO_X_SCREEN=${ARG_SCREEN}")
   endif()

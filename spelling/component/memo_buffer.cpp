@@ -105,7 +105,7 @@ QPoint MemoCaretPos(const QPlainTextEdit* memo) {
 int MemoCaretScreenY(const QPlainTextEdit* memo) {
   const int first = memo->cursorForPosition(QPoint(0, 0)).block().blockNumber();
   const int line = MemoCaretPos(memo).y();
-  const QFont font = memo->font();
+  const QFont& font = memo->font();
   const int pixelsPerInch = memo->logicalDpiY();
   const double height =
       font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * pixelsPerInch / 72.0;

@@ -51,6 +51,7 @@ TEST_F(FindReplace, FindNextRunsDownFromItsOwnPositionAndReportsTheEnd) {
     Boxes.Clear();
     Application.Beeps = 0;
     std::vector<int> found;
+    found.reserve(c.Found.size());
     for (std::size_t i = 0; i < c.Found.size(); ++i)
       found.push_back(FindNext(*w.FindReplace().FindDialog1(), c.Search));
     EXPECT_EQ(found, c.Found) << c.Name;

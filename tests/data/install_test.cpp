@@ -13,7 +13,8 @@ TEST(Install, PutsTheProgramFolderUnderLibWithALinkADesktopEntryAndAnIcon) {
   const QString prefix = dir.filePath("my prefix");
   QProcess install;
   install.setProcessChannelMode(QProcess::MergedChannels);
-  install.start(KELVO_CMAKE_COMMAND, {"--install", KELVO_BINARY_DIR, "--prefix", prefix});
+  install.start(KELVO_CMAKE_COMMAND,
+                {"--install", qEnvironmentVariable("KELVO_BINARY_DIR"), "--prefix", prefix});
   ASSERT_TRUE(install.waitForFinished(120000));
   ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
 

@@ -15,21 +15,11 @@
 #include <csignal>
 
 #include "as_plain_user.h"
+#include "file_bytes.h"
 #include "file_modes.h"
 #include "file_size_limit.h"
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 struct stat StatOf(const QString& path) {
   struct stat info {};

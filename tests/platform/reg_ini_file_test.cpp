@@ -267,11 +267,13 @@ TEST_F(RegIniFile, MissingHeaderIsNotedAndTheRestIsRead) {
   EXPECT_EQ(store.Problems().size(), 1);
 }
 
-// Runs the writer helper; `inChild` runs in the child before it starts.
+// Runs the writer helper, which is built beside this test; `inChild` runs in the
+// child before it starts.
 QProcess& RunWriter(QProcess& p, const QStringList& args,
                     const std::function<void()>& inChild = {}) {
   if (inChild) p.setChildProcessModifier(inChild);
-  p.start(REG_INI_FILE_WRITER, args);
+  const QFileInfo self(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+  p.start(self.absolutePath() + "/reg_ini_file_writer", args);
   return p;
 }
 

@@ -10,21 +10,10 @@
 #include <QTemporaryDir>
 
 #include "as_plain_user.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 class TTextFileTest : public ::testing::Test {
  protected:

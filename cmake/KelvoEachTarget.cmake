@@ -1,0 +1,15 @@
+# kelvo_each_target(<folder> <function>): calls <function>(<target> <folder of the
+# target>) for every target that compiles sources, made in <folder> or below it.
+function(kelvo_each_target folder function)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    kelvo_each_target(${subfolder} ${function})
+  endforeach()
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      cmake_language(CALL ${function} ${target} ${folder})
+    endif()
+  endforeach()
+endfunction()
