@@ -99,8 +99,10 @@ class Endings : public TMainWindowTest {
   }
 
   // Starts the real editor on `display` with this test's settings store and
-  // data folder, and activates its window once it shows.
-  void StartEditor(QProcess& editor, const TPrivateDisplay& display, const QStringList& arguments) {
+  // data folder, and activates its window once it shows; `shown` gets the
+  // window's id.
+  void StartEditor(QProcess& editor, const TPrivateDisplay& display, const QStringList& arguments,
+                   QString* shown = nullptr) {
     QProcessEnvironment environment = display.Environment;
     environment.insert("XDG_CONFIG_HOME", ConfigHome);
     environment.insert("XDG_DATA_HOME", DataHome);
@@ -112,6 +114,7 @@ class Endings : public TMainWindowTest {
                        QString::number(editor.processId()), "--name", "^Kelvo98 - "});
     ASSERT_FALSE(window.isEmpty()) << "the editor showed no window";
     Keys(display, {"windowactivate", "--sync", window.section('\n', 0, 0)});
+    if (shown) *shown = window.section('\n', 0, 0);
   }
 
   // Starts the real editor on `display` with `arguments`, types `first`, waits
@@ -120,16 +123,20 @@ class Endings : public TMainWindowTest {
   QProcess::ExitStatus TypeAndEnd(TPrivateDisplay& display, const QStringList& arguments,
                                   const QString& first, const QString& second, TEnding ending) {
     QProcess editor;
-    StartEditor(editor, display, arguments);
+    QString window;
+    StartEditor(editor, display, arguments, &window);
     Keys(display, {"key", "ctrl+End"});
     Keys(display, {"type", "--delay", "5", first});
     EXPECT_TRUE(WaitForCopy(FExpected + first)) << CopyText().toStdString();
     Keys(display, {"type", "--delay", "5", second});
     // The Find dialog comes after the keys before it: they are in the text.
-    // On a loaded machine the shortcut was seen lost once in many runs; it is
-    // pressed again then (the text typed before it is checked on its own).
+    // On a loaded machine the shortcut was seen lost in a few of many runs,
+    // three presses in a row once: the window is activated again and the
+    // shortcut pressed again then (the text typed before it is checked on
+    // its own).
     bool found = false;
     for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+      if (attempt > 0) Keys(display, {"windowactivate", "--sync", window});
       Keys(display, {"key", "ctrl+f"});
       found = !Keys(display, {"search", "--sync", "--onlyvisible", "--name", "^Find$"}, 10000)
                    .isEmpty();
