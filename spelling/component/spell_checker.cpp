@@ -74,12 +74,13 @@ class TProgressDisplay {
   }
   // The last passed word on show.
   void Flush() {
-    if (!FDialog || !FPending) return;
+    TAbsSpellDialog* const dialog = FDialog;
+    if (!dialog || !FPending) return;
     FPending = false;
     const QString text = OemWordToText(FWord);
-    FDialog->SetStatusText(FStatus);
-    FDialog->SetBadWord(text);
-    FDialog->SetReplacement(text);
+    dialog->SetStatusText(FStatus);
+    dialog->SetBadWord(text);
+    dialog->SetReplacement(text);
   }
 
  private:
