@@ -158,8 +158,8 @@ TAbsSpellDialog* TSpellDlg::Dialog() {
   if (TAbsSpellDialog* const made = FDialog) return made;
   TAbsSpellDialog* const dialog = NewDialog(FDialogStyle, FOwner, FServices, FFont);
   FDialog = dialog;
+  // NewDialog made it in the checker's font already.
   if (!ShowGlyphs) dialog->RemoveGlyphs();
-  dialog->SetFormFont(FFont);
   dialog->ShowAccentIcons(FAccentIcons);
   dialog->SuggestionCount = static_cast<quint8>(FSuggestions);
   dialog->HelpContext = FHelpContext;

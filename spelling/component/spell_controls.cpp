@@ -157,8 +157,9 @@ void TNewListBox::showEvent(QShowEvent* event) {
 
 void TNewListBox::ApplyItemHeight() {
   if (FDesignItemHeight <= 0) return;
-  // The first dialog is made at start-up, and measuring a face costs more
-  // than making the list.
+  // A dialog gives its list the design's font and then its own before it
+  // shows: measuring a face costs more than making the list, so it is done
+  // once, for the font the list shows in.
   FItemHeightPending = !isVisible();
   if (FItemHeightPending) return;
   // A row draws its text centred on the font's height: what the tallest
